@@ -1,0 +1,46 @@
+#include "cli/cli.h"
+
+#include <exception>
+
+#include "cli/modes.h"
+#include "common/errors.h"
+#include "velmora_version.h"
+
+namespace velmora::cli {
+
+std::string UsageText()
+{
+    return "Usage:\n"
+           "  velmora [--settings FILE] [FILE]\n"
+           "      Opens the window; FILE (a catalogue file or a type library) is loaded.\n"
+           "  velmora --dump INPUT -o OUTPUT [--title TEXT]\n"
+           "      Reads INPUT, links it and writes it as a catalogue file (-o - writes to\n"
+           "      standard output). --title plays the caption of the Load menu entry\n"
+           "      (default \"Load typelib manually\").\n"
+           "  velmora --help | --version\n"
+           "\n"
+           "INPUT is a catalogue text file.\n";
+}
+
+std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    if (args.empty()) return std::nullopt;
+    const std::string& mode = args[0];
+    try {
+        if (mode == "--help" || mode == "-h") {
+            out << UsageText();
+            return 0;
+        }
+        if (mode == "--version") {
+            out << VELMORA_PRODUCT_NAME << ' ' << VELMORA_VERSION << '\n';
+            return 0;
+        }
+        if (mode == "--dump") return RunDump(args, out);
+    } catch (const std::exception& e) {
+        err << "velmora: " << e.what() << '\n';
+        return 1;
+    }
+    return std::nullopt;
+}
+
+} // namespace velmora::cli

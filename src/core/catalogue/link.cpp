@@ -1,0 +1,82 @@
+#include "catalogue/link.h"
+
+#include <string>
+
+#include "catalogue/name_index.h"
+
+namespace velmora {
+
+namespace {
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+TParamlist* MembersOf(const TParamlist& catalogue, int index)
+{
+    const TLibentry* type = catalogue.Entry(index);
+    return type ? type->Members : nullptr;
+}
+
+// Strips the sort markers from type `i` and keeps the index in step.
+void RemoveMarkers(TParamlist& catalogue, NameIndex& index, int i)
+{
+    const std::string& name = catalogue.Name(i);
+    size_t cut = 0;
+    if (StartsWith(name, "_")) cut = 1;
+    if (StartsWith(std::string_view(name).substr(cut), "zz")) cut += 2;
+    if (cut == 0) return;
+    std::string stripped = name.substr(cut);
+    index.Rename(i, name, stripped);
+    catalogue.Put(i, std::move(stripped));
+}
+
+// The element type of a collection, for its "Item" member.
+void LinkCollectionItem(const TParamlist& catalogue, const NameIndex& index, const std::string& typeName,
+                        TLibentry& member)
+{
+    if (typeName.empty() || typeName.back() != 's') return;
+    std::string singular = typeName.substr(0, typeName.size() - 1);
+    int found = index.Find(singular);
+    if (found < 0) {
+        if (singular.empty() || singular.back() != 'e') return;
+        singular.pop_back();
+        if (!singular.empty() && singular.back() == 'i') singular.back() = 'y';
+        found = index.Find(singular);
+        if (found < 0) return;
+    }
+    member.ResultType = std::move(singular);
+    member.ReturnsObject = true;
+    member.Members = MembersOf(catalogue, found);
+}
+
+} // namespace
+
+void LinkCatalogue(TParamlist& catalogue)
+{
+    NameIndex index(catalogue);
+    for (int i = 0; i < catalogue.Count(); ++i) {
+        RemoveMarkers(catalogue, index, i);
+        const TLibentry* type = catalogue.Entry(i);
+        if (!type || !type->Members) continue;
+        const std::string& typeName = catalogue.Name(i);
+        for (const auto& item : type->Members->Items()) {
+            if (!item.Entry) continue;
+            TLibentry& member = *item.Entry;
+            if (member.ReturnsObject) {
+                const int found = index.Find(member.ResultType);
+                if (found >= 0) member.Members = MembersOf(catalogue, found);
+            }
+            if (!member.IsMethod && member.ParamTypes == member.ResultType) {
+                member.ParamNames.clear();
+                member.ParamTypes.clear();
+                member.ReadOnly = false;
+            }
+            if (StartsWith(item.Name, "Item") && member.ParamNames == "Index")
+                LinkCollectionItem(catalogue, index, typeName, member);
+        }
+    }
+}
+
+} // namespace velmora

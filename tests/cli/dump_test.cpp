@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/test_util.h"
+
+namespace velmora {
+namespace {
+
+TEST(DumpCommand, WritesTheLinkedCatalogueToStandardOutput)
+{
+    test::TempDir dir;
+    const std::string input = dir.File("in.txt");
+    test::WriteBytes(input, "Title\nzzidKind\r\n\r\n1\rone\n0\n$00000001;\n\nconst\n0");
+    const test::CliRun run = test::RunCli({"--dump", input, "-o", "-"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, test::CrLfLines({"Title", "idKind", "", "1", "one", "0", "$00000001;", "", "const", "0"}));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(DumpCommand, WritesTheSampleToAFileUnchanged)
+{
+    test::TempDir dir;
+    const std::string sample = test::SourcePath("examples/sample-publisher.txt");
+    const std::string output = dir.File("out.txt");
+    const test::CliRun run = test::RunCli({"--dump", sample, "-o", output});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(test::ReadBytes(output), test::ReadBytes(sample));
+}
+
+TEST(DumpCommand, FailuresExitWithOneLineOnStandardError)
+{
+    test::TempDir dir;
+    const std::string bad = dir.File("bad.txt");
+    test::WriteBytes(bad, "T\r\nA\r\n\r\nmany\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--dump", bad, "-o", "-"}, "velmora: 'many' is not a valid integer value\n"},
+        {{"--dump", dir.File("missing.txt"), "-o", "-"}, "velmora: Cannot open file \"" + dir.File("missing.txt")},
+        {{"--dump", bad}, "velmora: --dump needs -o OUTPUT"},
+        {{"--dump", "-o", "-"}, "velmora: --dump needs exactly one INPUT"},
+        {{"--dump", bad, "-o"}, "velmora: Option -o needs a value\n"},
+        {{"--dump", bad, "-o", "-", "--bogus"}, "velmora: Unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        const test::CliRun run = test::RunCli(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(CommandLine, HelpVersionAndTheWindow)
+{
+    EXPECT_EQ(test::RunCli({"--help"}).status, 0);
+    EXPECT_NE(test::RunCli({"--help"}).out.find("--dump INPUT -o OUTPUT"), std::string::npos);
+    const test::CliRun version = test::RunCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("Velmora ", 0), 0u);
+    EXPECT_EQ(test::RunCli({}).status, -1) << "no arguments open the window";
+    EXPECT_EQ(test::RunCli({"some-file.txt"}).status, -1) << "a file argument opens the window";
+}
+
+} // namespace
+} // namespace velmora

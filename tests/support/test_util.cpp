@@ -1,0 +1,67 @@
+#include "support/test_util.h"
+
+#include "cli/cli.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace velmora::test {
+
+TempDir::TempDir()
+{
+    std::random_device rd;
+    path_ = std::filesystem::temp_directory_path() / ("velmora-test-" + std::to_string(rd()) + std::to_string(rd()));
+    std::filesystem::create_directories(path_);
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+    std::filesystem::remove_all(path_, ec);
+}
+
+void WriteBytes(const std::string& fileName, std::string_view bytes)
+{
+    std::ofstream f(fileName, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) throw std::runtime_error("cannot write " + fileName);
+}
+
+std::string ReadBytes(const std::string& fileName)
+{
+    std::ifstream f(fileName, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + fileName);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string CrLfLines(std::initializer_list<std::string_view> lines)
+{
+    std::string out;
+    for (std::string_view line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::string SourcePath(std::string_view relative)
+{
+    return std::string(VELMORA_SOURCE_DIR) + "/" + std::string(relative);
+}
+
+CliRun RunCli(const std::vector<std::string>& args)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    CliRun run;
+    run.status = cli::RunCommandLine(args, out, err).value_or(-1);
+    run.out = out.str();
+    run.err = err.str();
+    return run;
+}
+
+} // namespace velmora::test

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::test {
+
+// A folder of its own for one test, removed again when the test ends.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string File(std::string_view name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+void WriteBytes(const std::string& fileName, std::string_view bytes);
+std::string ReadBytes(const std::string& fileName);
+
+// Joins lines with CR LF after each, as the catalogue file writes them.
+std::string CrLfLines(std::initializer_list<std::string_view> lines);
+
+std::string SourcePath(std::string_view relative);
+
+// One run of the command line, in process.
+struct CliRun {
+    int status = -1;  // -1: the arguments asked for the window
+    std::string out;
+    std::string err;
+};
+CliRun RunCli(const std::vector<std::string>& args);
+
+} // namespace velmora::test

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs everything Velmora needs to build, run and test on Debian 12.
+set -euo pipefail
+packages=(
+  cmake g++ make            # toolchain
+  qt6-base-dev              # the window (Qt 6 Widgets)
+  libgtest-dev              # tests
+  libbenchmark-dev          # benchmarks
+  mingw-w64-tools           # widl, which compiles the type-library test fixtures
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  sudo="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
