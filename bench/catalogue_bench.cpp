@@ -88,3 +88,35 @@ void BM_Save(benchmark::State& state)
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+void BM_FormatOnly(benchmark::State& state)
+{
+    using namespace velmora;
+    TParamlist catalogue;
+    std::string title;
+    catalogue.LoadFromFile(CatalogueFile(), title);
+    for (auto _ : state) {
+        std::string text = FormatCatalogueText(catalogue, title);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_FormatOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// The safe replacement alone, with the same bytes as BM_RawWrite.
+void BM_WriteReplacing(benchmark::State& state)
+{
+    using namespace velmora;
+    const std::string bytes = ReadWholeFile(CatalogueFile());
+    const std::string out = (std::filesystem::temp_directory_path() / "velmora-bench-replace.txt").string();
+    for (auto _ : state) WriteFileReplacing(out, bytes);
+    std::filesystem::remove(out);
+}
+BENCHMARK(BM_WriteReplacing)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "catalogue/catalogue_file.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 #include "common/errors.h"
@@ -118,10 +119,32 @@ void ParseCatalogueText(TParamlist& list, std::string_view text, std::string& li
 
 namespace {
 
+// Whether the text holds a CR or LF; eight bytes at a time, since saving
+// checks every string of the catalogue.
+bool HasLineBreak(std::string_view text)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull;
+    constexpr uint64_t highs = 0x8080808080808080ull;
+    auto hasByte = [](uint64_t word, uint64_t pattern) {
+        const uint64_t x = word ^ pattern;
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    const char* p = text.data();
+    size_t n = text.size();
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p, 8);
+        if (hasByte(word, ones * '\r') || hasByte(word, ones * '\n')) return true;
+    }
+    for (; n > 0; ++p, --n)
+        if (*p == '\r' || *p == '\n') return true;
+    return false;
+}
+
 // Appends text with any line break inside it written as " / ".
 void AppendText(std::string& out, std::string_view text)
 {
-    if (text.find_first_of("\r\n") == std::string_view::npos) {
+    if (!HasLineBreak(text)) {
         out += text;
     } else {
         for (size_t i = 0; i < text.size(); ++i) {
