@@ -17,6 +17,13 @@ std::string UsageText()
            "      Reads INPUT, links it and writes it as a catalogue file (-o - writes to\n"
            "      standard output). --title plays the caption of the Load menu entry\n"
            "      (default \"Load typelib manually\").\n"
+           "  velmora --list-paths INPUT [--language vb|delphi|js] [--depth N] [--no-params]\n"
+           "                [--no-result] [--hide-methods] [--hide-constants]\n"
+           "      Lists every node of the object tree down to N levels below the types\n"
+           "      (default 3, at most 1000), one line each: the level, a tab, the node's\n"
+           "      text, a tab, the script text that Copy gives for it. Default language\n"
+           "      js; --no-params and --no-result clear the display options, the --hide\n"
+           "      options apply the tree's filters.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is a catalogue text file.\n";
@@ -36,6 +43,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
             return 0;
         }
         if (mode == "--dump") return RunDump(args, out);
+        if (mode == "--list-paths") return RunListPaths(args, out);
     } catch (const std::exception& e) {
         err << "velmora: " << e.what() << '\n';
         return 1;

@@ -9,5 +9,6 @@ namespace velmora::cli {
 // Each mode gets all arguments (args[0] is the mode's own option) and
 // returns its exit status; failures throw VelmoraError.
 int RunDump(const std::vector<std::string>& args, std::ostream& out);
+int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli
