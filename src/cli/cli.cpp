@@ -14,9 +14,11 @@ std::string UsageText()
            "  velmora [--settings FILE] [FILE]\n"
            "      Opens the window; FILE (a catalogue file or a type library) is loaded.\n"
            "  velmora --dump INPUT -o OUTPUT [--title TEXT]\n"
-           "      Reads INPUT, links it and writes it as a catalogue file (-o - writes to\n"
-           "      standard output). --title plays the caption of the Load menu entry\n"
-           "      (default \"Load typelib manually\").\n"
+           "      Reads INPUT as the Load commands do (a type library is sorted and\n"
+           "      linked) and writes it as a catalogue file (-o - writes to standard\n"
+           "      output). --title plays the caption of the Load menu entry (default\n"
+           "      \"Load typelib manually\"): it is the title until the library gives its\n"
+           "      own, and decides the prefix of the product's enumeration types.\n"
            "  velmora --list-paths INPUT [--language vb|delphi|js] [--depth N] [--no-params]\n"
            "                [--no-result] [--hide-methods] [--hide-constants]\n"
            "      Lists every node of the object tree down to N levels below the types\n"
@@ -26,7 +28,14 @@ std::string UsageText()
            "      options apply the tree's filters.\n"
            "  velmora --help | --version\n"
            "\n"
-           "INPUT is a catalogue text file.\n";
+           "INPUT is one of:\n"
+           "  a type-library file    .tlb/.olb, or a .dll/.ocx/.exe carrying one\n"
+           "                         (\"file.dll\\2\" picks the library numbered 2)\n"
+           "  progid:NAME            the library registered for a program identifier\n"
+           "                         or a braced class identifier; outside Windows the\n"
+           "                         registry is that of the Wine prefix ($WINEPREFIX,\n"
+           "                         else ~/.wine)\n"
+           "  a catalogue text file  anything that does not start like a type library\n";
 }
 
 std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)

@@ -1,11 +1,65 @@
 #include "cli/input.h"
 
+#include <fstream>
+
 #include "catalogue/link.h"
+#include "catalogue/type_library_location.h"
+#include "catalogue/typelib_reader.h"
+#include "common/errors.h"
+#include "registry/registry.h"
+#include "typelib/type_library.h"
 
 namespace velmora::cli {
 
-void ReadInput(CatalogueModel& model, const std::string& input, const std::string& /*title*/)
+namespace {
+
+constexpr std::string_view kRegisteredPrefix = "progid:";
+
+void ReadLibrary(CatalogueModel& model, const std::string& input, const std::string& title, bool registered)
 {
+    // As the Load command: the caption (without its "&") is the title until
+    // the library names its own, and decides the enumeration prefix.
+    model.LibraryTitle.clear();
+    for (char c : title)
+        if (c != '&') model.LibraryTitle += c;
+    model.UpdateTypePrefix();
+    model.Catalogue.Clearlist();
+    model.CompletionList.Clearlist();
+
+    const auto registry = OpenSystemRegistry();
+    std::unique_ptr<ITypeLib> library;
+    if (registered) {
+        const std::string name = input.substr(kRegisteredPrefix.size());
+        library = FindRegisteredTypeLib(name, *registry);
+        if (!library) throw VelmoraError("No type library is registered for \"" + name + "\"");
+    } else {
+        std::string error;
+        library = LoadTypeLib(input, *registry, error);
+        if (!library) throw VelmoraError(error);
+    }
+    ReadTypeLibrary(model, *library, ReaderObserver{});
+}
+
+} // namespace
+
+InputKind ClassifyInput(const std::string& input)
+{
+    if (input.rfind(kRegisteredPrefix, 0) == 0) return InputKind::RegisteredLibrary;
+    std::ifstream file(input, std::ios::binary);
+    char head[4] = {};
+    file.read(head, sizeof head);
+    const std::string_view start(head, static_cast<size_t>(file.gcount()));
+    if (start == "MSFT" || start == "SLTG" || start.substr(0, 2) == "MZ") return InputKind::TypeLibraryFile;
+    return InputKind::CatalogueFile;
+}
+
+void ReadInput(CatalogueModel& model, const std::string& input, const std::string& title)
+{
+    switch (ClassifyInput(input)) {
+    case InputKind::RegisteredLibrary: ReadLibrary(model, input, title, true); return;
+    case InputKind::TypeLibraryFile: ReadLibrary(model, input, title, false); return;
+    case InputKind::CatalogueFile: break;
+    }
     model.Catalogue.Clearlist();
     model.Catalogue.LoadFromFile(input, model.LibraryTitle);
     LinkCatalogue(model.Catalogue);

@@ -6,8 +6,19 @@
 
 namespace velmora::cli {
 
-// Reads INPUT of the command-line modes into `model` and links it, as the
-// window's loads do. `title` plays the caption of the Load menu entry.
+// What INPUT of the command-line modes is, decided by its name and content.
+enum class InputKind {
+    RegisteredLibrary,  // "progid:NAME": a program or braced class identifier
+    TypeLibraryFile,    // a file starting with "MSFT", "SLTG" or "MZ"
+    CatalogueFile,      // anything else
+};
+InputKind ClassifyInput(const std::string& input);
+
+// Reads INPUT of the command-line modes into `model` as the window's loads
+// do: a catalogue file is read and linked; a type library (a file, or one
+// found through the registry) is read as the Load command reads it, with
+// `title` as the caption of the chosen Load menu entry, then sorted and
+// linked. Unlike the menu, an input that is not a type library is an error.
 // Throws VelmoraError with a one-line message on failure.
 void ReadInput(CatalogueModel& model, const std::string& input, const std::string& title);
 

@@ -1,0 +1,58 @@
+#include "catalogue/type_library_location.h"
+
+#include "common/errors.h"
+#include "common/guid.h"
+#include "common/integer.h"
+#include "registry/com_registration.h"
+#include "typelib/registered_type_lib.h"
+
+namespace velmora {
+
+const char* const ProgIdTable[10] = {
+    "InDesign.Application.CS",   "InDesign.Application.CS2", "InCopy.Application.CS",
+    "InCopy.Application.CS2",    "InDesign.Application.CS3", "InDesign.Application.CS4",
+    "InDesign.Application.CS5",  "Illustrator.Application.2", "Photoshop.Application",
+    "{9B4CD3E6-4981-101B-9CA8-9240CE2738AE}",
+};
+
+namespace {
+
+// Registry versions are hexadecimal ("1.a" is 1.10).
+uint16_t HexVersionPart(const std::string& text)
+{
+    const auto value = ParseInt32("$" + text);
+    if (!value || text.empty() || text[0] == '-' || text[0] == '+') ThrowNotAnInteger(text);
+    return static_cast<uint16_t>(*value);
+}
+
+} // namespace
+
+std::unique_ptr<ITypeLib> FindRegisteredTypeLib(const std::string& text, const Registry& registry)
+{
+    const auto clsid = CLSIDFromString(text, registry);
+    if (!clsid) return nullptr;
+    const std::string c = FormatBracedGuid(*clsid);
+
+    const RegistryRoot machine = RegistryRoot::LocalMachine;
+    std::string key = "SOFTWARE\\Classes\\CLSID\\" + c;
+    if (!registry.KeyExists(machine, key + "\\TypeLib")) {
+        key = "SOFTWARE\\Classes\\Interface\\" + c;
+        if (!registry.KeyExists(machine, key + "\\typeLib")) return nullptr;
+    }
+    const std::string libraryId = registry.DefaultValue(machine, key + "\\Typelib").value_or("");
+    if (libraryId.empty()) return nullptr;
+    const auto versions = registry.SubkeyNames(machine, "SOFTWARE\\Classes\\TypeLib\\" + libraryId);
+    const std::string version = versions.empty() ? std::string() : versions.front();
+
+    uint16_t major = 1;
+    uint16_t minor = 0;
+    if (const size_t dot = version.find('.'); dot != std::string::npos) {
+        major = HexVersionPart(version.substr(0, dot));
+        minor = HexVersionPart(version.substr(dot + 1));
+    }
+    const auto libid = ParseBracedGuid(libraryId);
+    if (!libid) throw VelmoraError("Invalid class string");
+    return LoadRegTypeLib(registry, *libid, major, minor, 0x67);
+}
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "registry/registry.h"
+#include "typelib/type_library.h"
+
+namespace velmora {
+
+// The program identifiers of the Load menu's product entries; the entry with
+// tag t uses item t. The last is a class identifier written out.
+extern const char* const ProgIdTable[10];
+
+// The registered type library of the class that `text` (a program identifier
+// or a braced class identifier) names: the class's TypeLib key (or, failing
+// that, the interface's), the library's first registered version, read as
+// hexadecimal, and locale 0x67. nullptr when anything is not registered or
+// the library does not load. Throws VelmoraError when the version is not a
+// number ("'%s' is not a valid integer value") or the library identifier is
+// not one.
+std::unique_ptr<ITypeLib> FindRegisteredTypeLib(const std::string& text, const Registry& registry);
+
+} // namespace velmora

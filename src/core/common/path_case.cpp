@@ -1,0 +1,66 @@
+#include "common/path_case.h"
+
+#include <filesystem>
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path FromBytes(const std::string& name)
+{
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
+
+bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+std::string ToBytes(const fs::path& path)
+{
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
+
+} // namespace
+
+std::string FindInFolderIgnoringCase(const std::string& folder, const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..") return {};
+    std::error_code ec;
+    const fs::path dir = FromBytes(folder);
+    const fs::path exact = dir / FromBytes(name);
+    if (fs::exists(exact, ec)) return ToBytes(exact);
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = ToBytes(it->path().filename());
+        if (EqualIgnoringAsciiCase(entry, name)) return ToBytes(it->path());
+    }
+    return {};
+}
+
+std::string ResolveIgnoringCase(const std::string& base, const std::string& relative)
+{
+    std::string current = base;
+    size_t start = 0;
+    while (start <= relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos) end = relative.size();
+        const std::string component = relative.substr(start, end - start);
+        start = end + 1;
+        if (component.empty() || component == ".") continue;
+        current = FindInFolderIgnoringCase(current, component);
+        if (current.empty()) return {};
+    }
+    return current;
+}
+
+} // namespace velmora

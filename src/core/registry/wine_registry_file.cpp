@@ -1,0 +1,222 @@
+#include "registry/wine_registry_file.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+char FoldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string FoldPath(std::string_view path)
+{
+    while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
+    while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
+    std::string folded(path);
+    for (char& c : folded) c = FoldAscii(c);
+    return folded;
+}
+
+int HexValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+void AppendUtf8(std::string& out, uint32_t c)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+} // namespace
+
+std::string UnescapeRegistryText(std::string_view text, size_t* consumed)
+{
+    std::string out;
+    uint32_t pendingHigh = 0;  // a UTF-16 high surrogate waiting for its pair
+    auto emit = [&](uint32_t unit) {
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            pendingHigh = unit;
+            return;
+        }
+        if (unit >= 0xDC00 && unit < 0xE000 && pendingHigh) {
+            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+        } else {
+            AppendUtf8(out, unit);
+        }
+        pendingHigh = 0;
+    };
+    size_t i = 0;
+    while (i < text.size() && text[i] != '"') {
+        const char c = text[i++];
+        if (c != '\\' || i >= text.size()) {
+            out += c;  // file bytes are UTF-8 already
+            pendingHigh = 0;
+            continue;
+        }
+        const char e = text[i++];
+        switch (e) {
+        case 'n': emit('\n'); break;
+        case 'r': emit('\r'); break;
+        case 't': emit('\t'); break;
+        case 'a': emit('\a'); break;
+        case 'b': emit('\b'); break;
+        case 'f': emit('\f'); break;
+        case 'v': emit('\v'); break;
+        case 'e': emit(0x1B); break;
+        case 'x': {
+            uint32_t value = 0;
+            int digits = 0;
+            while (digits < 4 && i < text.size() && HexValue(text[i]) >= 0) {
+                value = value << 4 | uint32_t(HexValue(text[i++]));
+                ++digits;
+            }
+            emit(digits ? value : 'x');
+            break;
+        }
+        default:
+            if (e >= '0' && e <= '7') {
+                uint32_t value = uint32_t(e - '0');
+                for (int digits = 1; digits < 3 && i < text.size() && text[i] >= '0' && text[i] <= '7'; ++digits)
+                    value = value << 3 | uint32_t(text[i++] - '0');
+                emit(value);
+            } else {
+                emit(static_cast<unsigned char>(e));  // "\\", "\"", "\[" ...
+            }
+            break;
+        }
+    }
+    if (consumed) *consumed = i;
+    return out;
+}
+
+WineRegistryFile::WineRegistryFile(std::string text) : text_(std::move(text))
+{
+    keys_.reserve(text_.size() / 128);
+    byPath_.reserve(text_.size() / 128);
+    Insert(std::string(), std::string_view());  // the root
+    int current = -1;
+    size_t pos = 0;
+    while (pos < text_.size()) {
+        size_t end = text_.find('\n', pos);
+        if (end == std::string::npos) end = text_.size();
+        std::string_view line(text_.data() + pos, end - pos);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.front() == '[') {
+            if (current >= 0) keys_[size_t(current)].bodyEnd = pos;
+            current = -1;
+            const size_t close = line.rfind(']');
+            if (close != std::string_view::npos && close > 1) {
+                // Separators are written "\\"; undo the escapes of the whole
+                // path so that "\\" becomes the one backslash between names.
+                std::string path = UnescapeRegistryText(line.substr(1, close - 1));
+                current = Insert(FoldPath(path), path);
+                keys_[size_t(current)].bodyBegin = end;
+            }
+        }
+        pos = end + 1;
+    }
+    if (current >= 0) keys_[size_t(current)].bodyEnd = text_.size();
+    for (Key& key : keys_)
+        std::sort(key.children.begin(), key.children.end(), [this](int a, int b) {
+            const std::string& x = keys_[size_t(a)].name;
+            const std::string& y = keys_[size_t(b)].name;
+            return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
+                                                [](char p, char q) { return FoldAscii(p) < FoldAscii(q); });
+        });
+}
+
+int WineRegistryFile::Insert(const std::string& foldedPath, std::string_view path)
+{
+    if (auto it = byPath_.find(foldedPath); it != byPath_.end()) return it->second;
+    int parent = -1;
+    std::string_view name = path;
+    if (!foldedPath.empty()) {
+        while (!name.empty() && name.back() == '\\') name.remove_suffix(1);
+        const size_t cut = foldedPath.rfind('\\');
+        const size_t nameCut = name.rfind('\\');
+        if (cut == std::string::npos) {
+            parent = 0;
+        } else {
+            parent = Insert(foldedPath.substr(0, cut), name.substr(0, nameCut));
+        }
+        if (nameCut != std::string_view::npos) name = name.substr(nameCut + 1);
+    }
+    const int index = static_cast<int>(keys_.size());
+    keys_.push_back(Key{std::string(name), 0, 0, {}});
+    if (parent >= 0) keys_[size_t(parent)].children.push_back(index);
+    byPath_.emplace(foldedPath, index);
+    return index;
+}
+
+int WineRegistryFile::Find(std::string_view path) const
+{
+    auto it = byPath_.find(FoldPath(path));
+    return it == byPath_.end() ? -1 : it->second;
+}
+
+bool WineRegistryFile::KeyExists(std::string_view path) const
+{
+    return !keys_.empty() && Find(path) >= 0;
+}
+
+std::optional<std::string> WineRegistryFile::DefaultValue(std::string_view path) const
+{
+    const int index = Find(path);
+    if (index < 0) return std::nullopt;
+    const Key& key = keys_[size_t(index)];
+    std::string_view body(text_.data() + key.bodyBegin, key.bodyEnd - key.bodyBegin);
+    size_t pos = 0;
+    while (pos < body.size()) {
+        size_t end = body.find('\n', pos);
+        if (end == std::string_view::npos) end = body.size();
+        std::string_view line = body.substr(pos, end - pos);
+        pos = end + 1;
+        if (!StartsWith(line, "@=")) continue;
+        line.remove_prefix(2);
+        // Text values: "..." (REG_SZ) or str(N):"..." (REG_EXPAND_SZ and kin).
+        if (StartsWith(line, "str(")) {
+            const size_t colon = line.find("):");
+            if (colon == std::string_view::npos) return std::nullopt;
+            line.remove_prefix(colon + 2);
+        }
+        if (!StartsWith(line, "\"")) return std::nullopt;
+        return UnescapeRegistryText(line.substr(1));
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> WineRegistryFile::SubkeyNames(std::string_view path) const
+{
+    std::vector<std::string> names;
+    const int index = Find(path);
+    if (index < 0) return names;
+    for (int child : keys_[size_t(index)].children) names.push_back(keys_[size_t(child)].name);
+    return names;
+}
+
+} // namespace velmora
