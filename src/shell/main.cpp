@@ -4,6 +4,10 @@
 
 #include "cli/cli.h"
 
+#ifdef VELMORA_WITH_GUI
+#include "shell/run_window.h"
+#endif
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -15,8 +19,13 @@ int main(int argc, char** argv)
     // Catalogue files go to standard output byte for byte, CR LF included.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    std::vector<std::string> args(argv + 1, argv + argc);
+    // The command-line modes need no display; everything else opens the window.
+    const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto status = velmora::cli::RunCommandLine(args, std::cout, std::cerr)) return *status;
-    std::cerr << "velmora: the window is not available in this build\n" << velmora::cli::UsageText();
+#ifdef VELMORA_WITH_GUI
+    return velmora::RunWindow(argc, argv);
+#else
+    std::cerr << "velmora: this build has no window\n" << velmora::cli::UsageText();
     return 1;
+#endif
 }

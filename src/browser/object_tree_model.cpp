@@ -1,0 +1,165 @@
+#include "browser/object_tree_model.h"
+
+#include "browser/text_conversion.h"
+#include "render/member_text.h"
+
+namespace velmora {
+
+ObjectTreeModel::ObjectTreeModel(const TParamlist& rootList, std::function<RenderContext()> context, QObject* parent)
+    : QAbstractItemModel(parent), rootList_(rootList), context_(std::move(context))
+{
+}
+
+ObjectTreeModel::~ObjectTreeModel() = default;
+
+void ObjectTreeModel::Clear()
+{
+    beginResetModel();
+    roots_.clear();
+    endResetModel();
+}
+
+void ObjectTreeModel::Populate()
+{
+    const int count = rootList_.Count();
+    if (count == 0) return;
+    beginInsertRows(QModelIndex(), 0, count - 1);
+    roots_.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto node = std::make_unique<Node>();
+        node->row = i;
+        node->entry = rootList_.Entry(i);
+        roots_.push_back(std::move(node));
+    }
+    endInsertRows();
+}
+
+ObjectTreeModel::Node* ObjectTreeModel::NodeOf(const QModelIndex& index) const
+{
+    return index.isValid() ? static_cast<Node*>(index.internalPointer()) : nullptr;
+}
+
+QModelIndex ObjectTreeModel::IndexOf(const Node* node) const
+{
+    return node ? createIndex(node->row, 0, const_cast<Node*>(node)) : QModelIndex();
+}
+
+int ObjectTreeModel::Level(const Node* node)
+{
+    int level = -1;
+    for (; node; node = node->parent) ++level;
+    return level;
+}
+
+const TParamlist* ObjectTreeModel::ListOf(const Node* parent) const
+{
+    if (!parent) return &rootList_;
+    return parent->entry ? parent->entry->Members : nullptr;
+}
+
+const std::string& ObjectTreeModel::NameOf(const Node* node) const
+{
+    static const std::string empty;
+    const TParamlist* list = ListOf(node->parent);
+    if (!list || node->row >= list->Count()) return empty;
+    return list->Name(node->row);
+}
+
+std::string ObjectTreeModel::NodeText(const Node* node) const
+{
+    return velmora::NodeText(NameOf(node), node->entry, node->parent == nullptr, context_());
+}
+
+std::vector<std::string> ObjectTreeModel::PathTexts(const Node* node) const
+{
+    std::vector<std::string> texts(static_cast<size_t>(Level(node) + 1));
+    const RenderContext ctx = context_();
+    for (size_t i = texts.size(); node; node = node->parent)
+        texts[--i] = velmora::NodeText(NameOf(node), node->entry, node->parent == nullptr, ctx);
+    return texts;
+}
+
+QModelIndex ObjectTreeModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (column != 0 || row < 0) return QModelIndex();
+    const auto& list = parent.isValid() ? NodeOf(parent)->children : roots_;
+    if (row >= static_cast<int>(list.size())) return QModelIndex();
+    return createIndex(row, 0, list[static_cast<size_t>(row)].get());
+}
+
+QModelIndex ObjectTreeModel::parent(const QModelIndex& child) const
+{
+    const Node* node = NodeOf(child);
+    return node ? IndexOf(node->parent) : QModelIndex();
+}
+
+int ObjectTreeModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.column() > 0) return 0;
+    return static_cast<int>(parent.isValid() ? NodeOf(parent)->children.size() : roots_.size());
+}
+
+int ObjectTreeModel::columnCount(const QModelIndex&) const
+{
+    return 1;
+}
+
+QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const
+{
+    const Node* node = NodeOf(index);
+    if (!node) return QVariant();
+    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ToQString(NodeText(node));
+    return QVariant();
+}
+
+bool ObjectTreeModel::CanExpand(const Node* node) const
+{
+    const TLibentry* e = node->entry;
+    if (!e || !e->Members || e->Members->Empty()) return false;
+    // A type opens into its own members; a member only into its result's.
+    return node->parent == nullptr || e->ReturnsObject;
+}
+
+bool ObjectTreeModel::hasChildren(const QModelIndex& parent) const
+{
+    const Node* node = NodeOf(parent);
+    if (!node) return !roots_.empty();
+    if (node->childrenMade) return !node->children.empty();
+    // A member that returns an object shows an expand button even when its
+    // type turns out to have no members: the expansion is refused then.
+    if (node->parent) return node->entry && node->entry->ReturnsObject;
+    return CanExpand(node);
+}
+
+bool ObjectTreeModel::canFetchMore(const QModelIndex& parent) const
+{
+    const Node* node = NodeOf(parent);
+    return node && !node->childrenMade && CanExpand(node);
+}
+
+void ObjectTreeModel::fetchMore(const QModelIndex& parent)
+{
+    Node* node = NodeOf(parent);
+    if (!node || node->childrenMade || !CanExpand(node)) return;
+    const TParamlist& members = *node->entry->Members;
+    const int count = members.Count();
+    beginInsertRows(parent, 0, count - 1);
+    node->childrenMade = true;
+    node->children.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto child = std::make_unique<Node>();
+        child->parent = node;
+        child->row = i;
+        child->entry = members.Entry(i);
+        node->children.push_back(std::move(child));
+    }
+    endInsertRows();
+}
+
+Qt::ItemFlags ObjectTreeModel::flags(const QModelIndex& index) const
+{
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+} // namespace velmora

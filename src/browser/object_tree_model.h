@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QAbstractItemModel>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/paramlist.h"
+#include "render/render_context.h"
+
+namespace velmora {
+
+// The object tree over a catalogue, built lazily: root nodes stand for the
+// types of the root list, member nodes for the members of their parent's
+// entry. A member that returns an object opens into the member list of its
+// result type, which may lead back to types already shown, so children are
+// made only when a node is expanded and the tree can be opened to any depth.
+//
+// Every node borrows exactly one entry; the tree never frees one. The owner
+// empties the tree (Clear) before the catalogue is cleared or refilled.
+class ObjectTreeModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    struct Node {
+        Node* parent = nullptr;
+        int row = 0;                 // index in the list the node stands for
+        TLibentry* entry = nullptr;  // borrowed
+        bool childrenMade = false;
+        bool hidden = false;         // as last applied by a filter
+        std::vector<std::unique_ptr<Node>> children;
+    };
+
+    // `rootList` is the catalogue (or the completion list); `context` gives
+    // the render options at the moment a text is asked for.
+    ObjectTreeModel(const TParamlist& rootList, std::function<RenderContext()> context, QObject* parent = nullptr);
+    ~ObjectTreeModel() override;
+
+    // Empties the tree.
+    void Clear();
+    // Adds one root node per item of the root list. Expects an empty tree.
+    void Populate();
+    bool HasRoots() const { return !roots_.empty(); }
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool hasChildren(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    Node* NodeOf(const QModelIndex& index) const;
+    QModelIndex IndexOf(const Node* node) const;
+    // 0 for a type, 1 and deeper for members.
+    static int Level(const Node* node);
+    // The name the node stands for: the string of its list at its index.
+    const std::string& NameOf(const Node* node) const;
+    // The list a node's children stand for (the root list for null), or null.
+    const TParamlist* ListOf(const Node* parent) const;
+    // The node's display text in the current options.
+    std::string NodeText(const Node* node) const;
+    // The display texts from the root node down to `node`.
+    std::vector<std::string> PathTexts(const Node* node) const;
+    // Whether expanding the node would give it children.
+    bool CanExpand(const Node* node) const;
+
+    const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+    const TParamlist& RootList() const { return rootList_; }
+    RenderContext Context() const { return context_(); }
+
+private:
+    const TParamlist& rootList_;
+    std::function<RenderContext()> context_;
+    std::vector<std::unique_ptr<Node>> roots_;
+};
+
+} // namespace velmora

@@ -1,0 +1,211 @@
+#include "browser/object_tree_view.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include "browser/incremental_search.h"
+
+namespace velmora {
+
+namespace {
+
+// Paints the node under the mouse in the highlight colour.
+class HotTrackDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if ((option->state & QStyle::State_MouseOver) && !(option->state & QStyle::State_Selected))
+            option->palette.setColor(QPalette::Text, option->palette.color(QPalette::Highlight));
+    }
+};
+
+} // namespace
+
+ObjectTreeView::ObjectTreeView(QWidget* parent) : QTreeView(parent)
+{
+    setHeaderHidden(true);
+    setUniformRowHeights(true);
+    setRootIsDecorated(true);
+    setItemsExpandable(true);
+    setExpandsOnDoubleClick(true);
+    setMouseTracking(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setAutoScroll(false);
+    setItemDelegate(new HotTrackDelegate(this));
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeView::expanded, this, &ObjectTreeView::OnExpanded);
+}
+
+void ObjectTreeView::SetTreeModel(ObjectTreeModel* model)
+{
+    model_ = model;
+    setModel(model);
+    connect(model, &QAbstractItemModel::rowsInserted, this, &ObjectTreeView::OnRowsInserted);
+}
+
+ObjectTreeModel::Node* ObjectTreeView::FocusedNode() const
+{
+    return model_ ? model_->NodeOf(currentIndex()) : nullptr;
+}
+
+void ObjectTreeView::SetHidden(ObjectTreeModel::Node* node, bool hide)
+{
+    if (node->hidden == hide) return;
+    node->hidden = hide;
+    setRowHidden(node->row, model_->IndexOf(node->parent), hide);
+}
+
+void ObjectTreeView::OnRowsInserted(const QModelIndex& parent, int first, int last)
+{
+    ObjectTreeModel::Node* node = model_->NodeOf(parent);
+    if (!node || !hideMethods_) return;
+    for (int row = first; row <= last; ++row) {
+        ObjectTreeModel::Node* child = node->children[static_cast<size_t>(row)].get();
+        SetHidden(child, child->entry && child->entry->IsMethod);
+    }
+}
+
+void ObjectTreeView::ScrollFocusedIntoView()
+{
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) return;
+    const int x = horizontalScrollBar()->value();
+    scrollTo(current, QAbstractItemView::PositionAtCenter);
+    horizontalScrollBar()->setValue(x);
+}
+
+void ObjectTreeView::ApplyMethodFilter(bool hide)
+{
+    hideMethods_ = hide;
+    if (!model_ || !model_->HasRoots()) return;
+    setUpdatesEnabled(false);
+    std::vector<ObjectTreeModel::Node*> stack;
+    for (const auto& root : model_->Roots()) stack.push_back(root.get());
+    while (!stack.empty()) {
+        ObjectTreeModel::Node* node = stack.back();
+        stack.pop_back();
+        if (node->parent) SetHidden(node, hide && node->entry && node->entry->IsMethod);
+        for (const auto& child : node->children) stack.push_back(child.get());
+    }
+    setUpdatesEnabled(true);
+    ScrollFocusedIntoView();
+}
+
+void ObjectTreeView::ApplyConstantFilter(bool hide, const std::string& prefix)
+{
+    if (!model_ || !model_->HasRoots()) return;
+    setUpdatesEnabled(false);
+    for (const auto& root : model_->Roots()) {
+        const std::string& name = model_->NameOf(root.get());
+        const bool enumeration = !prefix.empty() && name.compare(0, prefix.size(), prefix) == 0;
+        SetHidden(root.get(), hide && enumeration);
+    }
+    setUpdatesEnabled(true);
+    ScrollFocusedIntoView();
+}
+
+bool ObjectTreeView::IsShown(const QModelIndex& index) const
+{
+    if (!index.isValid() || isRowHidden(index.row(), index.parent())) return false;
+    for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+        if (!isExpanded(up) || isRowHidden(up.row(), up.parent())) return false;
+    return true;
+}
+
+QModelIndex ObjectTreeView::FindVisible(const QString& typed, const QModelIndex& start) const
+{
+    if (!model_) return QModelIndex();
+    QModelIndex first;
+    for (int row = 0; row < model_->rowCount() && !first.isValid(); ++row)
+        if (!isRowHidden(row, QModelIndex())) first = model_->index(row, 0);
+    if (!first.isValid()) return QModelIndex();
+    // The walk goes from shown node to shown node and comes back round to
+    // where it began, so it must begin at a shown one.
+    QModelIndex index = IsShown(start) ? start : first;
+    const QModelIndex origin = index;
+    do {
+        if (IncrementalSearchMatches(model_->data(index).toString(), typed)) return index;
+        index = indexBelow(index);
+        if (!index.isValid()) index = first;
+    } while (index != origin);
+    return QModelIndex();
+}
+
+void ObjectTreeView::keyboardSearch(const QString& search)
+{
+    if (search.isEmpty() || !model_) return;
+    const bool fresh = !searchTimer_.isValid() || searchTimer_.elapsed() > QApplication::keyboardInputInterval();
+    if (fresh) searchText_.clear();
+    searchText_ += search;
+    searchTimer_.start();
+    // A new search looks past the current node first, as list views do; a
+    // continued one may stay on it.
+    QModelIndex start = currentIndex();
+    if (fresh && start.isValid()) start = indexBelow(start);
+    const QModelIndex found = FindVisible(searchText_, start);
+    if (!found.isValid()) return;
+    setCurrentIndex(found);
+    scrollTo(found, QAbstractItemView::PositionAtCenter);
+}
+
+void ObjectTreeView::OnExpanded(const QModelIndex& index)
+{
+    emit Expanding(index);
+    if (!model_) return;
+    // The view fetches on its own only once its layout is up to date; the
+    // children are wanted now, by whoever expanded the node.
+    if (model_->canFetchMore(index)) model_->fetchMore(index);
+    // Nothing to show: the expansion is refused.
+    if (model_->rowCount(index) == 0) collapse(index);
+}
+
+void ObjectTreeView::SetHot(const QModelIndex& index)
+{
+    if (index == hot_) return;
+    const QModelIndex old = hot_;
+    hot_ = index;
+    emit HotChanged(old, index);
+}
+
+void ObjectTreeView::mouseMoveEvent(QMouseEvent* event)
+{
+    SetHot(indexAt(event->position().toPoint()));
+    QTreeView::mouseMoveEvent(event);
+}
+
+void ObjectTreeView::leaveEvent(QEvent* event)
+{
+    SetHot(QModelIndex());
+    QTreeView::leaveEvent(event);
+}
+
+void ObjectTreeView::mousePressEvent(QMouseEvent* event)
+{
+    emit MousePressed();
+    QTreeView::mousePressEvent(event);
+}
+
+void ObjectTreeView::startDrag(Qt::DropActions)
+{
+    if (!dragDataFactory_ || !currentIndex().isValid()) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragDataFactory_());
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    emit DragEnded();
+}
+
+} // namespace velmora

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPersistentModelIndex>
+#include <QTreeView>
+
+#include <functional>
+#include <string>
+
+#include "browser/object_tree_model.h"
+
+class QMimeData;
+
+namespace velmora {
+
+// The view of the object tree: filters as hidden rows, the incremental search
+// over visible nodes, hot tracking, and drags whose text is rendered on
+// demand.
+class ObjectTreeView : public QTreeView {
+    Q_OBJECT
+public:
+    explicit ObjectTreeView(QWidget* parent = nullptr);
+
+    void SetTreeModel(ObjectTreeModel* model);
+    ObjectTreeModel* TreeModel() const { return model_; }
+
+    ObjectTreeModel::Node* FocusedNode() const;
+
+    // "Hide methods/functions": every member node that stands for a method
+    // is hidden while `hide` holds; root nodes are left alone. Nodes made
+    // later follow the same rule.
+    void ApplyMethodFilter(bool hide);
+    // "Hide constants": root nodes whose name begins with `prefix` (case-
+    // sensitive; an empty prefix begins nothing) are hidden while `hide`
+    // holds; member nodes are left alone.
+    void ApplyConstantFilter(bool hide, const std::string& prefix);
+
+    // The first visible node from `start` on (in display order, wrapping
+    // round) whose text matches `typed` by the incremental search's
+    // comparison; invalid when none does.
+    QModelIndex FindVisible(const QString& typed, const QModelIndex& start) const;
+
+    // Supplies the data of a drag when one starts.
+    void SetDragDataFactory(std::function<QMimeData*()> factory) { dragDataFactory_ = std::move(factory); }
+
+    void keyboardSearch(const QString& search) override;
+
+signals:
+    // The node under the mouse changed (either may be invalid).
+    void HotChanged(const QModelIndex& oldHot, const QModelIndex& newHot);
+    void MousePressed();
+    // A node was asked to expand (also when it turns out to have nothing).
+    void Expanding(const QModelIndex& index);
+    void DragEnded();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void startDrag(Qt::DropActions supportedActions) override;
+
+private:
+    void OnExpanded(const QModelIndex& index);
+    void OnRowsInserted(const QModelIndex& parent, int first, int last);
+    void SetHidden(ObjectTreeModel::Node* node, bool hide);
+    void SetHot(const QModelIndex& index);
+    // Whether the node is on display: not hidden, and its ancestors expanded.
+    bool IsShown(const QModelIndex& index) const;
+    void ScrollFocusedIntoView();
+
+    ObjectTreeModel* model_ = nullptr;
+    bool hideMethods_ = false;
+    QPersistentModelIndex hot_;
+    QString searchText_;
+    QElapsedTimer searchTimer_;
+    std::function<QMimeData*()> dragDataFactory_;
+};
+
+} // namespace velmora

@@ -1,0 +1,170 @@
+// The loads: a type library through the Load menu, and the catalogue file
+// commands of the File menu.
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "browser/object_tree_model.h"
+#include "browser/text_conversion.h"
+#include "catalogue/link.h"
+#include "catalogue/type_library_location.h"
+#include "catalogue/typelib_reader.h"
+#include "common/errors.h"
+#include "shell/load_menu.h"
+#include "shell/main_window.h"
+#include "typelib/file_signature.h"
+#include "typelib/type_library.h"
+
+namespace velmora {
+
+namespace {
+
+const QString kTextFilter = QStringLiteral("Text files (*.txt)");
+const QString kAllFileFilter = QStringLiteral("All file (*)");
+const QString kAllFilesFilter = QStringLiteral("All files (*)");
+
+} // namespace
+
+QString MainWindow::DefaultCatalogueFileName() const
+{
+    QString title = ToQString(model_.LibraryTitle);
+    title.remove(QLatin1Char(' '));
+    return QDir(services_.ExecutableDir).filePath(title + QStringLiteral(".txt"));
+}
+
+void MainWindow::ClearTreeAndCatalogue()
+{
+    treeModel_->Clear();
+    model_.Catalogue.Clearlist();
+}
+
+void MainWindow::CSClick(QAction* entry)
+{
+    CSClick(entry, QString());
+}
+
+bool MainWindow::CSClick(QAction* entry, const QString& chosenFile)
+{
+    model_.LibraryTitle = FromQString(entry->text().remove(QLatin1Char('&')));
+    model_.UpdateTypePrefix();
+    ClearTreeAndCatalogue();
+    // Let the emptied tree be painted before the long read.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool found = Button1Click(entry, chosenFile);
+    savefile_->setVisible(true);
+    return found;
+}
+
+void MainWindow::Button1Click(QAction* entry)
+{
+    Button1Click(entry, QString());
+}
+
+bool MainWindow::Button1Click(QAction* entry, const QString& chosenFile)
+{
+    if (!model_.Catalogue.Empty()) treeModel_->Clear();
+    model_.Catalogue.Clearlist();
+    model_.CompletionList.Clearlist();
+
+    std::unique_ptr<ITypeLib> library;
+    const int tag = entry->data().toInt();
+    if (tag == kManualTag) {
+        QString fileName = chosenFile;
+        if (fileName.isEmpty()) {
+            openFilter_ = kAllFileFilter;
+            fileName = services_.GetOpenFileName(this, QString(), kTextFilter + QStringLiteral(";;") + kAllFileFilter,
+                                                 &openFilter_);
+            if (fileName.isEmpty()) return false;
+        }
+        library = LoadTypeLib(FromQString(fileName), SystemRegistry());
+    } else if (tag >= 0 && tag < kLoadMenuEntryCount - 1) {
+        library = FindRegisteredTypeLib(ProgIdTable[tag], SystemRegistry());
+    }
+    if (!library) return false;
+
+    ReaderObserver observer;
+    observer.Status = [this](const std::string& text) { SetStatus(ToQString(text), true); };
+    observer.ProgressShown = [this](bool shown) {
+        progressBar_->setValue(0);
+        progressBar_->setVisible(shown);
+    };
+    observer.Progress = [this](int percent) {
+        progressBar_->setValue(percent);
+        progressBar_->repaint();
+    };
+    observer.TitleChanged = [this](const std::string& title) { setWindowTitle(ToQString(title)); };
+    ReadTypeLibrary(model_, *library, observer);
+
+    SetStatus(QStringLiteral("Populating tree"), true);
+    PopulateTree();
+    SetStatus(QStringLiteral("Done"), true);
+    return true;
+}
+
+void MainWindow::SavefileClick(QAction* sender)
+{
+    if (sender == savefile_) {
+        const QString fileName = services_.GetSaveFileName(
+            this, DefaultCatalogueFileName(), kTextFilter + QStringLiteral(";;") + kAllFilesFilter);
+        if (fileName.isEmpty()) return;
+        const std::string name = FromQString(fileName);
+        model_.Catalogue.SaveToFile(name, model_.LibraryTitle);
+        model_.CatalogueFileName = name;
+        return;
+    }
+    const QString fileName = services_.GetOpenFileName(
+        this, DefaultCatalogueFileName(), kTextFilter + QStringLiteral(";;") + kAllFileFilter, &openFilter_);
+    if (!fileName.isEmpty()) LoadCatalogueFile(FromQString(fileName));
+}
+
+void MainWindow::LoadCatalogueFile(const std::string& fileName)
+{
+    ClearTreeAndCatalogue();
+    SetStatus(QStringLiteral("Loading and initializing..."), true);
+    model_.Catalogue.LoadFromFile(fileName, model_.LibraryTitle);
+    LinkCatalogue(model_.Catalogue);
+    PopulateTree();
+    SetStatus(QString());
+    setWindowTitle(ToQString(model_.LibraryTitle));
+    MarkLoadEntryForTitle();
+    model_.CatalogueFileName = fileName;
+}
+
+void MainWindow::MarkLoadEntryForTitle()
+{
+    // From the bottom up, so "InDesign CS3" wins over "InDesign CS".
+    for (int i = static_cast<int>(loadEntries_.size()) - 1; i >= 0; --i) {
+        const std::string caption = FromQString(loadEntries_[i]->text().remove(QLatin1Char('&')));
+        if (model_.LibraryTitle.find(caption) != std::string::npos) {
+            loadEntries_[i]->setChecked(true);
+            return;
+        }
+        loadEntries_[i]->setChecked(false);
+    }
+}
+
+void MainWindow::OpenFileWhenShown(const QString& fileName)
+{
+    suppressStartupLoad_ = true;
+    QTimer::singleShot(0, this, [this, fileName] { Guard([this, fileName] { OpenFile(fileName); }); });
+}
+
+void MainWindow::OpenFile(const QString& fileName)
+{
+    suppressStartupLoad_ = true;
+    const std::string name = FromQString(fileName);
+    if (!StartsLikeTypeLibrary(name)) {
+        LoadCatalogueFile(name);
+        return;
+    }
+    QAction* manual = loadEntries_.back();
+    manual->setChecked(true);
+    // Unlike the menu, a file named on the command line that is no type
+    // library is worth a message.
+    if (!CSClick(manual, fileName)) throw VelmoraError("\"" + name + "\" cannot be read as a type library");
+}
+
+} // namespace velmora
