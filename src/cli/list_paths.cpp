@@ -94,6 +94,8 @@ int RunListPaths(const std::vector<std::string>& args, std::ostream& out)
     model.UpdateTypePrefix();
     ctx.TypePrefix = model.TypePrefix;
     ctx.Catalogue = &model.Catalogue;
+    const NameIndex index(model.Catalogue);
+    ctx.CatalogueIndex = &index;
 
     LineWriter writer(out);
     std::string copied;
