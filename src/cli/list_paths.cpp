@@ -1,8 +1,11 @@
 #include <charconv>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue_model.h"
+#include "catalogue/name_index.h"
 #include "cli/input.h"
 #include "cli/modes.h"
 #include "cli/options.h"
