@@ -1,8 +1,11 @@
 #include <charconv>
+#include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "catalogue/catalogue_model.h"
+#include "catalogue/name_index.h"
 #include "cli/input.h"
 #include "cli/modes.h"
 #include "cli/options.h"
@@ -94,6 +97,8 @@ int RunListPaths(const std::vector<std::string>& args, std::ostream& out)
     model.UpdateTypePrefix();
     ctx.TypePrefix = model.TypePrefix;
     ctx.Catalogue = &model.Catalogue;
+    const NameIndex index(model.Catalogue);
+    ctx.CatalogueIndex = &index;
 
     LineWriter writer(out);
     std::string copied;

@@ -4,8 +4,9 @@ namespace velmora {
 
 namespace {
 
-bool Holds(const TParamlist* catalogue, const std::string& name)
+bool Holds(const TParamlist* catalogue, const NameIndex* index, const std::string& name)
 {
+    if (index) return index->Find(name) >= 0;
     return catalogue && catalogue->IndexOf(name) >= 0;
 }
 
@@ -13,18 +14,28 @@ bool Holds(const TParamlist* catalogue, const std::string& name)
 
 std::string SingularTypeName(std::string_view name, const TParamlist* catalogue)
 {
+    return SingularTypeName(name, catalogue, nullptr);
+}
+
+std::string SingularTypeName(std::string_view name, const TParamlist* catalogue, const NameIndex* index)
+{
     if (name.empty() || name.back() != 's') return std::string(name);
     std::string singular(name.substr(0, name.size() - 1));
-    if (Holds(catalogue, singular)) return singular;
+    if (Holds(catalogue, index, singular)) return singular;
     if (!singular.empty() && singular.back() == 'e') {
         singular.pop_back();
         if (!singular.empty() && singular.back() == 'i') singular.back() = 'y';
-        if (Holds(catalogue, singular)) return singular;
+        if (Holds(catalogue, index, singular)) return singular;
     }
     return std::string(name);
 }
 
 std::string ToDelphiPath(std::string_view text, const TParamlist* catalogue)
+{
+    return ToDelphiPath(text, catalogue, nullptr);
+}
+
+std::string ToDelphiPath(std::string_view text, const TParamlist* catalogue, const NameIndex* index)
 {
     std::string source;
     if (text.starts_with("Application")) {
@@ -43,7 +54,7 @@ std::string ToDelphiPath(std::string_view text, const TParamlist* catalogue)
             // cast to its type, named after the collection.
             std::string_view segment = std::string_view(result).substr(LastPos(".", result));
             segment = segment.substr(0, segment.find('['));
-            std::string cast = SingularTypeName(segment, catalogue);
+            std::string cast = SingularTypeName(segment, catalogue, index);
             cast += '(';
             result.insert(0, cast);
             result += ").";

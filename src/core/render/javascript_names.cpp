@@ -1,13 +1,44 @@
 #include "render/javascript_names.h"
 
+#include <cstdint>
+
 #include "render/text_ops.h"
 
 namespace velmora {
 
-const std::array<std::string_view, 34> AcronymTable = {
+namespace {
+
+constexpr std::array<std::string_view, 34> kAcronyms = {
     "ASCI", "ATC",  "CCIT", "CID",  "CMYK", "DTD", "EPS", "GIF",        "ICC", "IME",  "JPEG", "JPG",
     "LAB",  "OCF",  "OTF",  "PC",   "PDF",  "PICT", "PPD", "RGB",       "RTF", "SVG",  "TIFF", "TOC",
     "UI",   "UTF",  "WMF",  "XML",  "PostScript", "OT", "GB", "InDesign", "InCopy", "OPI"};
+
+// The table's entries grouped by first byte, each group in table order, so
+// that a name is compared only with the few acronyms that share its first
+// letter: this runs for every segment of every name shown in JavaScript.
+struct AcronymsByFirstByte {
+    static constexpr size_t kMaxGroup = 8;
+    std::array<std::array<uint8_t, kMaxGroup>, 256> entries{};
+    std::array<uint8_t, 256> count{};
+};
+
+constexpr AcronymsByFirstByte GroupAcronyms()
+{
+    AcronymsByFirstByte groups;
+    for (size_t i = 0; i < kAcronyms.size(); ++i) {
+        const auto first = static_cast<unsigned char>(kAcronyms[i][0]);
+        groups.entries[first][groups.count[first]++] = static_cast<uint8_t>(i);
+    }
+    return groups;
+}
+
+// A group that outgrew kMaxGroup would index out of bounds here, which stops
+// the compilation.
+constexpr AcronymsByFirstByte kAcronymGroups = GroupAcronyms();
+
+} // namespace
+
+const std::array<std::string_view, 34> AcronymTable = kAcronyms;
 
 namespace {
 
@@ -18,7 +49,10 @@ namespace {
 bool LowerLeadingAcronymAt(std::string& s, size_t from)
 {
     const std::string_view rest = std::string_view(s).substr(from);
-    for (std::string_view acronym : AcronymTable) {
+    if (rest.empty()) return false;
+    const auto first = static_cast<unsigned char>(rest[0]);
+    for (uint8_t k = 0; k < kAcronymGroups.count[first]; ++k) {
+        const std::string_view acronym = kAcronyms[kAcronymGroups.entries[first][k]];
         if (rest.starts_with(acronym)) {
             text::LowerAsciiRange(s, from, acronym.size());
             return true;
@@ -91,6 +125,11 @@ void AppendJavaScriptPath(std::string& out, std::string_view text, bool typeName
     const size_t base = out.size();
     out.append(text);
     ToJavaScriptPathAt(out, base, typeName, typePrefix);
+}
+
+void ConvertToJavaScriptPath(std::string& text, bool typeName, std::string_view typePrefix)
+{
+    ToJavaScriptPathAt(text, 0, typeName, typePrefix);
 }
 
 std::string ToJavaScriptPath(std::string_view text, bool typeName, std::string_view typePrefix)

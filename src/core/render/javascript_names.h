@@ -17,8 +17,9 @@ extern const std::array<std::string_view, 34> AcronymTable;
 // parameter and result types) and clear for member names and paths.
 std::string ToJavaScriptPath(std::string_view text, bool typeName, std::string_view typePrefix);
 
-// As ToJavaScriptPath, appending to `out`.
+// As ToJavaScriptPath, appending to `out`, or converting `text` in place.
 void AppendJavaScriptPath(std::string& out, std::string_view text, bool typeName, std::string_view typePrefix);
+void ConvertToJavaScriptPath(std::string& text, bool typeName, std::string_view typePrefix);
 
 // The rules for the start of one name: a type name only loses the product
 // prefix (idWidgetKind gives WidgetKind); any other name loses it, then its

@@ -4,6 +4,7 @@
 
 namespace velmora {
 
+class NameIndex;
 class TParamlist;
 
 // The output language: the position of the checked entry of the Language
@@ -21,6 +22,9 @@ struct RenderContext {
     std::string TypePrefix = "id";
     // Looked up for the casts of Delphi paths; null finds no type.
     const TParamlist* Catalogue = nullptr;
+    // Optional: an index over Catalogue (built after the load that filled
+    // it) that answers those lookups in constant time instead of a scan.
+    const NameIndex* CatalogueIndex = nullptr;
 };
 
 } // namespace velmora

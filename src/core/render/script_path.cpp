@@ -28,12 +28,12 @@ bool ListOpenedBracket(std::string_view head)
 // "Widgets.Item(Index)". Each ":" starts a type text; what follows it tells
 // whether that was a result type (a "." comes before any ")") or a parameter
 // type (the list's ")" comes first).
-std::string RemoveTypeTexts(std::string_view ancestors)
+void RemoveTypeTexts(std::string& ancestors)
 {
-    if (ancestors.find(':') == std::string_view::npos) return std::string(ancestors);
+    if (ancestors.find(':') == std::string::npos) return;
 
     std::string head;
-    head.reserve(ancestors.size());
+    head.reserve(ancestors.capacity());
     std::string_view rest = ancestors;
     for (size_t colon = rest.find(':'); colon != std::string_view::npos; colon = rest.find(':')) {
         head.append(rest.substr(0, colon));
@@ -55,7 +55,7 @@ std::string RemoveTypeTexts(std::string_view ancestors)
     // The scan stopped inside a parameter list: its close belongs to the path.
     // Anything else left is the last ancestor's result type.
     if (!rest.empty() && (rest[0] == ')' || rest[0] == ']')) head.append(rest);
-    return head;
+    ancestors.swap(head);
 }
 
 // With parameters hidden, an Item step shows as ".Item": it is the indexed
@@ -101,17 +101,22 @@ void AddJavaScriptCall(std::string& path)
     path.insert(at, "()");
 }
 
-} // namespace
-
-std::string PluralizeSettingsNames(std::string_view text)
+void PluralizeSettingsNamesInPlace(std::string& s)
 {
-    std::string s(text);
     if (text::Contains(s, "Preference."))
         text::ReplaceAll(s, "Preference.", "Preferences.");
     else if (text::Contains(s, "Default."))
         text::ReplaceAll(s, "Default.", "Defaults.");
     else if (text::Contains(s, "Setting."))
         text::ReplaceAll(s, "Setting.", "Settings.");
+}
+
+} // namespace
+
+std::string PluralizeSettingsNames(std::string_view text)
+{
+    std::string s(text);
+    PluralizeSettingsNamesInPlace(s);
     return s;
 }
 
@@ -128,16 +133,17 @@ std::string BuildScriptPath(std::span<const std::string> nodeTexts, const TLiben
     std::string_view own = nodeTexts.back();
     const bool isMethod = entry && entry->IsMethod;
 
-    // The ancestors' texts, each followed by "." as the tree's path text has them.
-    std::string ancestors;
-    size_t size = 0;
+    // The ancestors' texts, each followed by "." as the tree's path text has
+    // them. The same buffer becomes the path, so it has room for the rest.
+    std::string path;
+    size_t size = own.size() + 16;
     for (size_t i = 0; i + 1 < nodeTexts.size(); ++i) size += nodeTexts[i].size() + 1;
-    ancestors.reserve(size);
+    path.reserve(size);
     for (size_t i = 0; i + 1 < nodeTexts.size(); ++i) {
-        ancestors += nodeTexts[i];
-        ancestors += '.';
+        path += nodeTexts[i];
+        path += '.';
     }
-    ancestors = PluralizeSettingsNames(ancestors);
+    PluralizeSettingsNamesInPlace(path);
 
     // A focused method is called: its parameter list and result give way to "()".
     bool ownCalled = false;
@@ -148,11 +154,10 @@ std::string BuildScriptPath(std::span<const std::string> nodeTexts, const TLiben
         }
     }
 
-    if (!ancestors.empty()) ancestors.pop_back();
-    ancestors.erase(std::remove(ancestors.begin(), ancestors.end(), ' '), ancestors.end());
+    if (!path.empty()) path.pop_back();
+    path.erase(std::remove(path.begin(), path.end(), ' '), path.end());
+    RemoveTypeTexts(path);
 
-    std::string path = RemoveTypeTexts(ancestors);
-    path.reserve(path.size() + own.size() + 4);
     if (!path.empty()) path += '.';
     path += own;
     if (ownCalled) path += "()";
@@ -160,15 +165,12 @@ std::string BuildScriptPath(std::span<const std::string> nodeTexts, const TLiben
     if (ctx.Language != ScriptLanguage::VisualBasic) IndexItemSteps(path, ctx.ShowParameters);
 
     switch (ctx.Language) {
-    case ScriptLanguage::JavaScript: {
-        std::string js;
-        js.reserve(path.size() + 2);
-        AppendJavaScriptPath(js, path, false, ctx.TypePrefix);
-        if (isMethod && js.find('(') == std::string::npos) AddJavaScriptCall(js);
-        return js;
-    }
+    case ScriptLanguage::JavaScript:
+        ConvertToJavaScriptPath(path, false, ctx.TypePrefix);
+        if (isMethod && path.find('(') == std::string::npos) AddJavaScriptCall(path);
+        return path;
     case ScriptLanguage::Delphi:
-        return ToDelphiPath(path, ctx.Catalogue);
+        return ToDelphiPath(path, ctx.Catalogue, ctx.CatalogueIndex);
     case ScriptLanguage::VisualBasic:
         break;
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "catalogue/name_index.h"
 #include "catalogue/paramlist.h"
 #include "render/render_context.h"
 
@@ -41,11 +42,14 @@ std::string PluralizeSettingsNames(std::string_view text);
 // indexed item that is followed by a member is cast to its type, nested from
 // the left: Part(Widget(app.Widgets[Index]).Parts[Index]).Close.
 std::string ToDelphiPath(std::string_view text, const TParamlist* catalogue);
+std::string ToDelphiPath(std::string_view text, const TParamlist* catalogue, const NameIndex* index);
 
 // The item type of a collection name: the name without its final "s" when
 // the catalogue holds that type, else without "es" (with "ie" to "y") when it
 // holds that, else the name unchanged. A null catalogue holds nothing.
 std::string SingularTypeName(std::string_view name, const TParamlist* catalogue);
+// The same lookups through `index` (an index over `catalogue`) when it is set.
+std::string SingularTypeName(std::string_view name, const TParamlist* catalogue, const NameIndex* index);
 
 // The 1-based position of the last occurrence of `sub` in `text`, 0 when
 // there is none (or `sub` is empty). Occurrences may overlap.

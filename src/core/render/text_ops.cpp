@@ -21,8 +21,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 bool ContainsIgnoringCase(std::string_view text, std::string_view loweredPart)
 {
     if (loweredPart.empty()) return true;
-    if (text.size() < loweredPart.size()) return false;
+    const char first = loweredPart[0];
+    const bool letter = first >= 'a' && first <= 'z';
     for (size_t i = 0; i + loweredPart.size() <= text.size(); ++i) {
+        // A first character that is not a letter can be searched for as it is.
+        if (!letter) {
+            i = text.find(first, i);
+            if (i == std::string_view::npos || i + loweredPart.size() > text.size()) return false;
+        }
         size_t k = 0;
         while (k < loweredPart.size() && LowerAscii(text[i + k]) == loweredPart[k]) ++k;
         if (k == loweredPart.size()) return true;

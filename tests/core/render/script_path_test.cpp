@@ -232,7 +232,11 @@ TEST(ScriptPath, SingularTypeName)
         {"Widgets", "Widget"}, {"widgets", "widget"}, {"Boxes", "Box"},     {"Stories", "Story"},
         {"Glass", "Glass"},    {"Gizmos", "Gizmos"},  {"Widget", "Widget"}, {"", ""},
     };
-    for (const Row& row : rows) EXPECT_EQ(SingularTypeName(row.name, &catalogue), row.expected) << row.name;
+    const NameIndex index(catalogue);
+    for (const Row& row : rows) {
+        EXPECT_EQ(SingularTypeName(row.name, &catalogue), row.expected) << row.name;
+        EXPECT_EQ(SingularTypeName(row.name, &catalogue, &index), row.expected) << row.name << " through the index";
+    }
     EXPECT_EQ(SingularTypeName("Widgets", nullptr), "Widgets");
 }
 
