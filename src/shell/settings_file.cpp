@@ -125,7 +125,12 @@ void SettingsFile::WriteString(std::string_view section, std::string_view key, s
 
     int header = FindSection(section);
     if (header < 0) {
-        lines_.push_back("[" + std::string(section) + "]");
+        std::string header;
+        header.reserve(section.size() + 2);
+        header += '[';
+        header += section;
+        header += ']';
+        lines_.push_back(std::move(header));
         lines_.push_back(std::move(line));
         return;
     }

@@ -1,0 +1,140 @@
+// The window's commands, each measured until the tree is painted again:
+// - Load file of a 1,000-type / 40,000-member catalogue;
+// - expanding a node with 1,000 members;
+// - toggling "Hide methods/functions" with 10,000 nodes made;
+// - making and showing the window (process start-up is not included; see
+//   the README for the whole-process figure).
+// Runs on Qt's offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <filesystem>
+#include <memory>
+
+#include "browser/object_tree_model.h"
+#include "browser/object_tree_view.h"
+#include "common/file_io.h"
+#include "registry/registry.h"
+#include "shell/main_window.h"
+#include "synthetic_catalogue.h"
+
+namespace {
+
+using namespace velmora;
+
+std::string TempFile(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / name).string();
+}
+
+const std::string& BigCatalogueFile()
+{
+    static const std::string file = [] {
+        const std::string f = TempFile("velmora-window-bench-big.txt");
+        WriteFileReplacing(f, bench::SyntheticCatalogueText());
+        return f;
+    }();
+    return file;
+}
+
+// One type with 1,000 members.
+const std::string& WideCatalogueFile()
+{
+    static const std::string file = [] {
+        std::string text = "Wide\r\nWide\r\n\r\n1000\r\n";
+        for (int i = 0; i < 1000; ++i)
+            text += "Member" + std::to_string(i) + "\r\n4\r\n\r\nA member\r\nstring\r\n0\r\n";
+        const std::string f = TempFile("velmora-window-bench-wide.txt");
+        WriteFileReplacing(f, text);
+        return f;
+    }();
+    return file;
+}
+
+std::unique_ptr<MainWindow> MakeWindow()
+{
+    WindowServices services = WindowServices::Desktop();
+    services.OpenRegistry = [] { return OpenEmptyRegistry(); };
+    auto window = std::make_unique<MainWindow>(QString::fromStdString(TempFile("velmora-window-bench.ini")), services);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+void Paint(MainWindow& window)
+{
+    window.Tree()->viewport()->repaint();
+}
+
+void BM_LoadFileToPaintedTree(benchmark::State& state)
+{
+    auto window = MakeWindow();
+    for (auto _ : state) {
+        window->LoadCatalogueFile(BigCatalogueFile());
+        Paint(*window);
+    }
+}
+BENCHMARK(BM_LoadFileToPaintedTree)->Unit(benchmark::kMillisecond);
+
+void BM_ExpandThousandMembers(benchmark::State& state)
+{
+    auto window = MakeWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->LoadCatalogueFile(WideCatalogueFile());
+        Paint(*window);
+        const QModelIndex root = window->TreeModel()->index(0, 0);
+        state.ResumeTiming();
+        window->Tree()->expand(root);
+        Paint(*window);
+    }
+}
+BENCHMARK(BM_ExpandThousandMembers)->Unit(benchmark::kMillisecond);
+
+void BM_ToggleMethodFilterWithTenThousandNodes(benchmark::State& state)
+{
+    auto window = MakeWindow();
+    window->LoadCatalogueFile(BigCatalogueFile());
+    ObjectTreeModel* model = window->TreeModel();
+    int made = model->rowCount();
+    for (int row = 0; row < model->rowCount() && made < 10000; ++row) {
+        const QModelIndex index = model->index(row, 0);
+        window->Tree()->expand(index);
+        made += model->rowCount(index);
+    }
+    state.counters["nodes"] = made;
+    QAction* hide = window->findChild<QAction*>(QStringLiteral("Hidefunctions"));
+    Paint(*window);
+    for (auto _ : state) {
+        hide->trigger();
+        Paint(*window);
+    }
+}
+BENCHMARK(BM_ToggleMethodFilterWithTenThousandNodes)->Unit(benchmark::kMillisecond);
+
+void BM_MakeAndShowWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto window = MakeWindow();
+        Paint(*window);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MakeAndShowWindow)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
