@@ -108,7 +108,7 @@ QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const
 {
     const Node* node = NodeOf(index);
     if (!node) return QVariant();
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ToQString(NodeText(node));
+    if (role == Qt::DisplayRole) return ToQString(NodeText(node));
     return QVariant();
 }
 

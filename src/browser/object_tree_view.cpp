@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include "browser/incremental_search.h"
 
@@ -197,6 +198,23 @@ void ObjectTreeView::mousePressEvent(QMouseEvent* event)
 {
     emit MousePressed();
     QTreeView::mousePressEvent(event);
+}
+
+bool ObjectTreeView::viewportEvent(QEvent* event)
+{
+    // A node's text is shown as a tooltip only when it does not fit.
+    if (event->type() == QEvent::ToolTip && model_) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = indexAt(help->pos());
+        const QRect rect = visualRect(index);
+        const int textWidth = index.isValid() ? sizeHintForIndex(index).width() : 0;
+        if (index.isValid() && rect.left() + textWidth > viewport()->width())
+            QToolTip::showText(help->globalPos(), model_->data(index).toString(), viewport(), rect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QTreeView::viewportEvent(event);
 }
 
 void ObjectTreeView::startDrag(Qt::DropActions)

@@ -58,6 +58,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void OnExpanded(const QModelIndex& index);

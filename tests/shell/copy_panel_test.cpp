@@ -45,6 +45,20 @@ TEST_F(CopyTest, CopyPutsThePathInEveryLanguageOnTheClipboard)
     }
 }
 
+TEST_F(CopyTest, CtrlCCopiesTheTreePathInTheTreeAndTheLineInTheEditor)
+{
+    MainWindow& w = OpenSample();
+    w.activateWindow();
+    w.Tree()->setFocus();
+    w.Tree()->setCurrentIndex(Path({"Application", "Documents"}));
+    w.Edit1()->setText("app.name");
+    QTest::keyClick(w.Tree(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "app.documents;");
+    w.Edit1()->setFocus();
+    QTest::keyClick(w.Edit1(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "app.name;");
+}
+
 TEST_F(CopyTest, CopyFromTheEditorCopiesItsTextWithOneSemicolon)
 {
     MainWindow& w = OpenSample();
