@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/name_index.h"
+#include "catalogue/singular_type.h"
 
 namespace velmora {
 
@@ -36,16 +37,9 @@ void RemoveMarkers(TParamlist& catalogue, NameIndex& index, int i)
 void LinkCollectionItem(const TParamlist& catalogue, const NameIndex& index, const std::string& typeName,
                         TLibentry& member)
 {
-    if (typeName.empty() || typeName.back() != 's') return;
-    std::string singular = typeName.substr(0, typeName.size() - 1);
-    int found = index.Find(singular);
-    if (found < 0) {
-        if (singular.empty() || singular.back() != 'e') return;
-        singular.pop_back();
-        if (!singular.empty() && singular.back() == 'i') singular.back() = 'y';
-        found = index.Find(singular);
-        if (found < 0) return;
-    }
+    std::string singular;
+    const int found = FindSingularType(typeName, [&](std::string_view n) { return index.Find(n); }, singular);
+    if (found < 0) return;
     member.ResultType = std::move(singular);
     member.ReturnsObject = true;
     member.Members = MembersOf(catalogue, found);

@@ -1,13 +1,15 @@
 #include "render/script_path.h"
 
+#include "catalogue/singular_type.h"
+
 namespace velmora {
 
 namespace {
 
-bool Holds(const TParamlist* catalogue, const NameIndex* index, const std::string& name)
+int Find(const TParamlist* catalogue, const NameIndex* index, std::string_view name)
 {
-    if (index) return index->Find(name) >= 0;
-    return catalogue && catalogue->IndexOf(name) >= 0;
+    if (index) return index->Find(name);
+    return catalogue ? catalogue->IndexOf(name) : -1;
 }
 
 } // namespace
@@ -19,14 +21,9 @@ std::string SingularTypeName(std::string_view name, const TParamlist* catalogue)
 
 std::string SingularTypeName(std::string_view name, const TParamlist* catalogue, const NameIndex* index)
 {
-    if (name.empty() || name.back() != 's') return std::string(name);
-    std::string singular(name.substr(0, name.size() - 1));
-    if (Holds(catalogue, index, singular)) return singular;
-    if (!singular.empty() && singular.back() == 'e') {
-        singular.pop_back();
-        if (!singular.empty() && singular.back() == 'i') singular.back() = 'y';
-        if (Holds(catalogue, index, singular)) return singular;
-    }
+    std::string singular;
+    const auto find = [&](std::string_view n) { return Find(catalogue, index, n); };
+    if (FindSingularType(name, find, singular) >= 0) return singular;
     return std::string(name);
 }
 
