@@ -143,8 +143,9 @@ void ObjectTreeModel::fetchMore(const QModelIndex& parent)
     if (!node || node->childrenMade || !CanExpand(node)) return;
     const TParamlist& members = *node->entry->Members;
     const int count = members.Count();
-    beginInsertRows(parent, 0, count - 1);
+    // Marked first: whoever the insertion notifies may ask again.
     node->childrenMade = true;
+    beginInsertRows(parent, 0, count - 1);
     node->children.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         auto child = std::make_unique<Node>();

@@ -10,7 +10,7 @@ namespace {
 
 // Application with a method and a property, two enumeration types, a type
 // whose name only looks like one, and a type that returns itself.
-const std::string kSmall = CrLfLines({
+inline const std::string kSmall = CrLfLines({
     "Small Model",
     "Application", "The app", "2",
     "Close", "1", "", "Closes / it", "void", "0",
@@ -173,6 +173,40 @@ TEST_F(TreeWindowTest, IncrementalSearchComparesTheStartOfVisibleTexts)
     EXPECT_FALSE(tree->FindVisible("quit", first).isValid()) << "nodes under a closed node are not shown";
     tree->expand(first);
     EXPECT_TRUE(tree->FindVisible("quit", first).isValid());
+}
+
+} // namespace
+} // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST_F(TreeWindowTest, CancellingTheManualLoadLeavesAnEmptyCatalogue)
+{
+    MainWindow& w = Open();
+    openAnswers_.push_back(QString::fromStdString(WriteCatalogue("small.txt", kSmall)));
+    Action("loadfile")->trigger();
+    ASSERT_GT(w.TreeModel()->rowCount(), 0);
+    w.Model().TypePrefix = "Ps";
+
+    Action("Loadtylibmanually1")->trigger();  // the dialog answers nothing: cancelled
+    EXPECT_EQ(w.Model().Catalogue.Count(), 0);
+    EXPECT_EQ(w.TreeModel()->rowCount(), 0);
+    EXPECT_EQ(w.Model().LibraryTitle, "Load typelib manually");
+    EXPECT_EQ(w.Model().TypePrefix, "Ps") << "the manual entry's caption names no product";
+    EXPECT_TRUE(Action("Savefile")->isVisible());
+    EXPECT_TRUE(Action("Loadtylibmanually1")->isChecked());
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(TreeWindowTest, AFileThatIsNoTypeLibraryLoadsNothingAndSaysNothing)
+{
+    MainWindow& w = Open();
+    openAnswers_.push_back(QString::fromStdString(WriteCatalogue("fake.tlb", "MSFT but not really")));
+    Action("Loadtylibmanually1")->trigger();
+    EXPECT_EQ(w.Model().Catalogue.Count(), 0);
+    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_EQ(w.windowTitle(), "Velmora");
 }
 
 } // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "browser/incremental_search.h"
+#include "browser/object_tree_model.h"
+#include "browser/panel_text.h"
+#include "catalogue/catalogue_file.h"
+#include "catalogue/link.h"
+#include "support/test_util.h"
+
+namespace velmora {
+namespace {
+
+// Every index made leads back to itself through parent() and index(), and
+// the counts agree with hasChildren, after the tree was opened deep. (Qt's
+// model tester cannot be used: it opens ten levels of every node, and this
+// tree has no bottom.)
+void CheckConsistent(const ObjectTreeModel& model, const QModelIndex& parent, int& checked)
+{
+    const int rows = model.rowCount(parent);
+    if (rows > 0) {
+        EXPECT_TRUE(model.hasChildren(parent));
+    }
+    EXPECT_FALSE(model.index(rows, 0, parent).isValid());
+    EXPECT_FALSE(model.index(0, 1, parent).isValid());
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = model.index(row, 0, parent);
+        ASSERT_TRUE(child.isValid());
+        EXPECT_EQ(child.row(), row);
+        EXPECT_EQ(model.parent(child), parent);
+        EXPECT_EQ(model.index(row, 0, model.parent(child)), child);
+        EXPECT_TRUE(model.data(child).canConvert<QString>());
+        ++checked;
+        CheckConsistent(model, child, checked);
+    }
+}
+
+TEST(ObjectTreeModel, IndexesAndParentsAgreeAtEveryDepth)
+{
+    TParamlist catalogue;
+    std::string title;
+    catalogue.LoadFromFile(test::SourcePath("examples/sample-publisher.txt"), title);
+    LinkCatalogue(catalogue);
+    ObjectTreeModel model(catalogue, [] { return RenderContext(); });
+    model.Populate();
+    QModelIndex node = model.index(0, 0);  // Application
+    for (int depth = 0; depth < 4 && node.isValid(); ++depth) {
+        ASSERT_TRUE(model.canFetchMore(node));
+        model.fetchMore(node);
+        EXPECT_FALSE(model.canFetchMore(node));
+        // Down the first member that opens.
+        QModelIndex next;
+        for (int row = 0; row < model.rowCount(node) && !next.isValid(); ++row)
+            if (model.CanExpand(model.NodeOf(model.index(row, 0, node)))) next = model.index(row, 0, node);
+        node = next;
+    }
+    EXPECT_EQ(ObjectTreeModel::Level(model.NodeOf(node)), 4);
+    int checked = 0;
+    CheckConsistent(model, QModelIndex(), checked);
+    EXPECT_GT(checked, catalogue.Count() + 30);
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ObjectTreeModel, OpensOnlyWhatHasMembersToShow)
+{
+    TParamlist catalogue;
+    std::string title;
+    ParseCatalogueText(catalogue,
+                       test::CrLfLines({"T", "Empty", "", "0", "Thing", "", "3",
+                                        "Gone", "2", "", "", "Missing", "0",      // returns an unknown type
+                                        "Self", "2", "", "", "Thing", "0",        // returns its own type
+                                        "Name", "0", "", "", "string", "0"}),
+                       title);
+    LinkCatalogue(catalogue);
+    ObjectTreeModel model(catalogue, [] { return RenderContext(); });
+    model.Populate();
+    EXPECT_FALSE(model.hasChildren(model.index(0, 0))) << "a type without members";
+    const QModelIndex thing = model.index(1, 0);
+    model.fetchMore(thing);
+    const QModelIndex gone = model.index(0, 0, thing);
+    EXPECT_TRUE(model.hasChildren(gone)) << "an object result shows its button";
+    EXPECT_FALSE(model.canFetchMore(gone)) << "but its expansion is refused";
+    EXPECT_TRUE(model.canFetchMore(model.index(1, 0, thing)));
+    EXPECT_FALSE(model.hasChildren(model.index(2, 0, thing)));
+}
+
+TEST(PanelText, SplitsAtTheReadersLineBreakMark)
+{
+    struct Case {
+        std::string description;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"  One line, kept as it is  ", {"  One line, kept as it is  "}},
+        {"", {""}},
+        {"First / Second", {"First", "", "Second"}},
+        {" First\t /  Second / \x01Third\r ", {"First", "", "Second", "", "Third"}},
+        {" / ", {"", "", ""}},
+        {"a/b / c", {"a/b", "", "c"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PanelLines(c.description), c.lines) << c.description;
+}
+
+TEST(IncrementalSearch, ComparesTheStartIgnoringAsciiCase)
+{
+    EXPECT_TRUE(IncrementalSearchMatches("Document", "doc"));
+    EXPECT_TRUE(IncrementalSearchMatches("document: Document", "DOCUMENT"));
+    EXPECT_TRUE(IncrementalSearchMatches("anything", ""));
+    EXPECT_FALSE(IncrementalSearchMatches("Doc", "docs"));
+    EXPECT_FALSE(IncrementalSearchMatches("Documents", "ocu"));
+    EXPECT_FALSE(IncrementalSearchMatches(QString::fromUtf8("Ärger"), QString::fromUtf8("ä"))) << "ASCII letters only";
+}
+
+} // namespace
+} // namespace velmora
