@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "catalogue/typelib_reader.h"
@@ -99,6 +100,29 @@ TEST(TypeLibReader, ReportsStatusProgressAndTitle)
     EXPECT_EQ(progress[0], 0);
     EXPECT_EQ(progress[1 + 37], 18);
     EXPECT_EQ(progress.back(), 199 * 100 / 200);
+}
+
+TEST(TypeLibReader, ReadsLibrariesOfManyTypes)
+{
+    // More types than widl will put in one library.
+    FakeTypeLib lib;
+    for (int i = 0; i < 1500; ++i) {
+        auto& type = lib.AddType("Type" + std::to_string(1499 - i));
+        type.functions.push_back(Func(1, kInvokePropertyGet, "Parent", PointerTo(UserDefined(uint32_t(i / 2)))));
+    }
+    std::vector<int> progress;
+    ReaderObserver observer;
+    observer.Progress = [&](int percent) { progress.push_back(percent); };
+    CatalogueModel model;
+    ReadTypeLibrary(model, lib, observer);
+    ASSERT_EQ(model.Catalogue.Count(), 1500);
+    EXPECT_EQ(model.Catalogue.Name(0), "Type0");
+    EXPECT_EQ(model.Catalogue.Name(1499), "Type999");
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_EQ(progress.back(), 1499 * 100 / 1500);
+    const TLibentry& parent = MemberEntry(model, "Type0", "Parent");
+    EXPECT_EQ(parent.ResultType, "Type750");
+    EXPECT_EQ(parent.Members, TypeEntry(model, "Type750").Members);
 }
 
 // A library with one interface whose functions are given by the test; type 1
