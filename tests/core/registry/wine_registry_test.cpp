@@ -152,6 +152,14 @@ TEST_F(WinePrefix, AVersionThatIsNoNumberIsAnError)
     }
 }
 
+TEST_F(WinePrefix, ALibraryIdentifierThatIsNoneIsAnError)
+{
+    const std::string classes = "Software\\Classes\\";
+    Registry(Key(classes + "Velmora.Bad\\CLSID", "{11111111-0000-0000-0000-000000000001}") +
+             Key(classes + "CLSID\\{11111111-0000-0000-0000-000000000001}\\TypeLib", "VelmoraLibrary"));
+    EXPECT_THROW(FindRegisteredTypeLib("Velmora.Bad", *registry), VelmoraError);
+}
+
 TEST(RegistryVersion, IsReadAsHexadecimal)
 {
     EXPECT_EQ(RegistryVersion("5.0"), (std::pair<uint16_t, uint16_t>{5, 0}));
