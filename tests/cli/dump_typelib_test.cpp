@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "catalogue/catalogue_file.h"
@@ -39,9 +38,17 @@ const TLibentry& Member(const Dumped& d, const std::string& type, const std::str
     return *members.Entry(members.IndexOf(member));
 }
 
+// The command line reads the system's registry; these tests bring their own
+// Wine prefix or none, whatever the machine has.
+class DumpTypeLibrary : public ::testing::Test {
+protected:
+    test::TempDir home;
+    test::ScopedEnvironment noPrefix{"WINEPREFIX", home.File("no-prefix")};
+};
+
 // The catalogue a library becomes, end to end: widl's output of
 // tests/data/typelib/catalogue.idl read, sorted and linked.
-TEST(DumpTypeLibrary, ReadsAModelAsTheLoadCommandDoes)
+TEST_F(DumpTypeLibrary, ReadsAModelAsTheLoadCommandDoes)
 {
     test::TempDir dir;
     for (const char* name : {"catalogue.tlb", "stdole2.tlb"})
@@ -98,7 +105,7 @@ TEST(DumpTypeLibrary, ReadsAModelAsTheLoadCommandDoes)
     EXPECT_EQ(Member(*d, "idSaveOptions", "idNo").ResultType, "const");
 }
 
-TEST(DumpTypeLibrary, TheTitleDecidesThePrefix)
+TEST_F(DumpTypeLibrary, TheTitleDecidesThePrefix)
 {
     test::TempDir dir;
     for (const char* name : {"catalogue.tlb", "stdole2.tlb"})
@@ -111,7 +118,7 @@ TEST(DumpTypeLibrary, TheTitleDecidesThePrefix)
     EXPECT_EQ(Names(photoshop->types).back(), "Range");
 }
 
-TEST(DumpTypeLibrary, ReadsLibrariesInsideProgramFiles)
+TEST_F(DumpTypeLibrary, ReadsLibrariesInsideProgramFiles)
 {
     test::TempDir dir;
     fs::copy_file(test::Fixture("stdole2.tlb"), dir.Path() / "stdole2.tlb");
@@ -122,7 +129,7 @@ TEST(DumpTypeLibrary, ReadsLibrariesInsideProgramFiles)
     EXPECT_EQ(Parse(run.out)->types.Count(), 6);
 }
 
-TEST(DumpTypeLibrary, FindsRegisteredLibrariesInTheWinePrefix)
+TEST_F(DumpTypeLibrary, FindsRegisteredLibrariesInTheWinePrefix)
 {
     test::TempDir prefix;
     fs::create_directories(prefix.Path() / "drive_c" / "lib");
@@ -138,13 +145,9 @@ TEST(DumpTypeLibrary, FindsRegisteredLibrariesInTheWinePrefix)
                      "@=\"{5E1F0C1A-0000-4000-8000-000000000001}\"\n\n"
                      "[Software\\\\Classes\\\\TypeLib\\\\{5E1F0C1A-0000-4000-8000-000000000001}\\\\1.0\\\\0\\\\win64] 1\n"
                      "@=\"C:\\\\lib\\\\catalogue.tlb\"\n");
-    const char* saved = std::getenv("WINEPREFIX");
-    const std::string savedValue = saved ? saved : "";
-    setenv("WINEPREFIX", prefix.Path().c_str(), 1);
+    const test::ScopedEnvironment inPrefix("WINEPREFIX", prefix.Path().string());
     const test::CliRun found = test::RunCli({"--dump", "progid:Velmora.Application", "-o", "-"});
     const test::CliRun missing = test::RunCli({"--dump", "progid:Velmora.Missing", "-o", "-"});
-    if (saved) setenv("WINEPREFIX", savedValue.c_str(), 1);
-    else unsetenv("WINEPREFIX");
 
     ASSERT_EQ(found.status, 0) << found.err;
     EXPECT_EQ(Parse(found.out)->title, "Velmora Test Model");
@@ -152,7 +155,7 @@ TEST(DumpTypeLibrary, FindsRegisteredLibrariesInTheWinePrefix)
     EXPECT_EQ(missing.err, "velmora: No type library is registered for \"Velmora.Missing\"\n");
 }
 
-TEST(DumpTypeLibrary, AnInputThatIsNoLibraryIsAnError)
+TEST_F(DumpTypeLibrary, AnInputThatIsNoLibraryIsAnError)
 {
     test::TempDir dir;
     const std::string good = test::ReadBytes(test::Fixture("catalogue.tlb"));

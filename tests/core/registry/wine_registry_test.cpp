@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "catalogue/type_library_location.h"
@@ -183,12 +182,8 @@ TEST(NoWinePrefix, EveryLookupFindsNothingSilently)
     const auto empty = OpenEmptyRegistry();
     for (const char* progId : ProgIdTable) EXPECT_FALSE(FindRegisteredTypeLib(progId, *empty));
 
-    const char* saved = std::getenv("WINEPREFIX");
-    const std::string savedValue = saved ? saved : "";
-    setenv("WINEPREFIX", dir.File("no-prefix").c_str(), 1);
+    const test::ScopedEnvironment noPrefix("WINEPREFIX", dir.File("no-prefix"));
     const auto system = OpenSystemRegistry();
-    if (saved) setenv("WINEPREFIX", savedValue.c_str(), 1);
-    else unsetenv("WINEPREFIX");
     for (const char* progId : ProgIdTable) EXPECT_FALSE(FindRegisteredTypeLib(progId, *system));
 }
 

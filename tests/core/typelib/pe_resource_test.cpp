@@ -74,8 +74,9 @@ TEST(PeTypeLibrary, DamagedHeadersAreNoLibrary)
         std::string bad = good;
         bad[i] = '\xFF';
         const auto r = FindTypeLibResource(bad, 1);
-        if (r.outcome == PeTypeLibLookup::Outcome::Found)
+        if (r.outcome == PeTypeLibLookup::Outcome::Found) {
             EXPECT_LE(r.image.data() + r.image.size(), bad.data() + bad.size());
+        }
     }
 }
 
