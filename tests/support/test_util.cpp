@@ -2,6 +2,7 @@
 
 #include "cli/cli.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -51,6 +52,21 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines)
 std::string SourcePath(std::string_view relative)
 {
     return std::string(VELMORA_SOURCE_DIR) + "/" + std::string(relative);
+}
+
+ScopedEnvironment::ScopedEnvironment(const char* name, const std::string& value) : name_(name)
+{
+    if (const char* old = std::getenv(name)) {
+        had_ = true;
+        old_ = old;
+    }
+    setenv(name, value.c_str(), 1);
+}
+
+ScopedEnvironment::~ScopedEnvironment()
+{
+    if (had_) setenv(name_.c_str(), old_.c_str(), 1);
+    else unsetenv(name_.c_str());
 }
 
 CliRun RunCli(const std::vector<std::string>& args)

@@ -30,6 +30,20 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines);
 
 std::string SourcePath(std::string_view relative);
 
+// Sets an environment variable for the life of the object, then restores it.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const std::string& value);
+    ~ScopedEnvironment();
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+    std::string name_;
+    bool had_ = false;
+    std::string old_;
+};
+
 // One run of the command line, in process.
 struct CliRun {
     int status = -1;  // -1: the arguments asked for the window

@@ -1,6 +1,7 @@
 #include "catalogue/paramlist.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "catalogue/collation.h"
 #include "common/errors.h"
@@ -49,8 +50,16 @@ int TParamlist::IndexOf(std::string_view name) const
 
 void TParamlist::Sort()
 {
-    std::stable_sort(items_.begin(), items_.end(),
-                     [](const Item& a, const Item& b) { return CompareNames(a.Name, b.Name) < 0; });
+    // Sorting positions and moving each item once is cheaper than letting
+    // the merge sort move items (a string and an entry each) at every pass.
+    std::vector<uint32_t> order(items_.size());
+    std::iota(order.begin(), order.end(), 0u);
+    std::stable_sort(order.begin(), order.end(),
+                     [this](uint32_t a, uint32_t b) { return CompareNames(items_[a].Name, items_[b].Name) < 0; });
+    std::vector<Item> sorted;
+    sorted.reserve(items_.size());
+    for (uint32_t i : order) sorted.push_back(std::move(items_[i]));
+    items_.swap(sorted);
 }
 
 void TParamlist::Put(int index, std::string name)

@@ -27,6 +27,13 @@ uint16_t HexVersionPart(const std::string& text)
 
 } // namespace
 
+std::pair<uint16_t, uint16_t> RegistryVersion(const std::string& text)
+{
+    const size_t dot = text.find('.');
+    if (dot == std::string::npos) return {1, 0};
+    return {HexVersionPart(text.substr(0, dot)), HexVersionPart(text.substr(dot + 1))};
+}
+
 std::unique_ptr<ITypeLib> FindRegisteredTypeLib(const std::string& text, const Registry& registry)
 {
     const auto clsid = CLSIDFromString(text, registry);
@@ -44,12 +51,7 @@ std::unique_ptr<ITypeLib> FindRegisteredTypeLib(const std::string& text, const R
     const auto versions = registry.SubkeyNames(machine, "SOFTWARE\\Classes\\TypeLib\\" + libraryId);
     const std::string version = versions.empty() ? std::string() : versions.front();
 
-    uint16_t major = 1;
-    uint16_t minor = 0;
-    if (const size_t dot = version.find('.'); dot != std::string::npos) {
-        major = HexVersionPart(version.substr(0, dot));
-        minor = HexVersionPart(version.substr(dot + 1));
-    }
+    const auto [major, minor] = RegistryVersion(version);
     const auto libid = ParseBracedGuid(libraryId);
     if (!libid) throw VelmoraError("Invalid class string");
     return LoadRegTypeLib(registry, *libid, major, minor, 0x67);

@@ -46,8 +46,9 @@ void RemoveUnderscores(std::string& text)
 
 // Documentation texts of functions come with "LF TAB" line breaks; the
 // catalogue keeps one line.
-std::string OneLine(const std::string& text)
+std::string OneLine(std::string text)
 {
+    if (text.find("\n\t") == std::string::npos) return text;
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -92,31 +93,50 @@ std::string ResolveTypeName(const ITypeInfo& type, uint32_t hreftype)
     return doc ? doc->name : std::string();
 }
 
-// The member list being filled, with a count of its names so that the
-// lookup by name (which usually finds nothing) costs no scan.
+// Hash of a name with ASCII letters folded, so that names equal under the
+// catalogue collation hash alike.
+uint64_t FoldedHash(std::string_view name)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
+        h = (h ^ c) * 1099511628211ull;
+    }
+    return h;
+}
+
+// The member list being filled, with the hash of every name beside it, so
+// that the lookup by name (which usually finds nothing) costs no string
+// comparisons and no allocation.
 class MemberList {
 public:
     MemberList() : list_(std::make_unique<TParamlist>()) {}
 
-    int IndexOf(const std::string& name) const
+    int IndexOf(std::string_view name) const
     {
-        auto it = counts_.find(FoldName(name));
-        if (it == counts_.end() || it->second == 0) return -1;
-        return list_->IndexOf(name);
+        const uint64_t h = FoldedHash(name);
+        if (auto it = counts_.find(h); it == counts_.end() || it->second == 0) return -1;
+        for (size_t i = 0; i < hashes_.size(); ++i)
+            if (hashes_[i] == h && NamesEqual(list_->Name(int(i)), name)) return int(i);
+        return -1;
     }
     void Add(std::string name, std::unique_ptr<TLibentry> entry)
     {
-        ++counts_[FoldName(name)];
+        hashes_.push_back(FoldedHash(name));
+        ++counts_[hashes_.back()];
         list_->AddObject(std::move(name), std::move(entry));
     }
     std::unique_ptr<TLibentry> Take(int index)
     {
-        --counts_[FoldName(list_->Name(index))];
-        return list_->Delete(index);
+        auto entry = list_->Delete(index);
+        --counts_[hashes_[size_t(index)]];
+        hashes_.erase(hashes_.begin() + index);
+        return entry;
     }
     TParamlist& List() { return *list_; }
     std::unique_ptr<TParamlist> Release()
     {
+        hashes_.clear();
         counts_.clear();
         auto list = std::move(list_);
         list_ = std::make_unique<TParamlist>();
@@ -125,7 +145,8 @@ public:
 
 private:
     std::unique_ptr<TParamlist> list_;
-    std::unordered_map<std::string, int> counts_;
+    std::vector<uint64_t> hashes_;
+    std::unordered_map<uint64_t, uint32_t> counts_;  // hash -> items with it
 };
 
 class Reader {
@@ -140,9 +161,11 @@ public:
         for (unsigned j = 0; j < count; ++j) {
             const auto desc = type.GetFuncDesc(j);
             if (!desc) continue;
-            const std::vector<std::string> names = type.GetNames(desc->memid, kNameRoom);
-            const auto doc = type.GetDocumentation(desc->memid);
-            const std::string name = doc ? doc->name : std::string();
+            // The names only serve the parameters.
+            const std::vector<std::string> names =
+                desc->cParams > 0 ? type.GetNames(desc->memid, kNameRoom) : std::vector<std::string>();
+            auto doc = type.GetDocumentation(desc->memid);
+            const std::string name = doc ? std::move(doc->name) : std::string();
             if (name == "_NewEnum") continue;
 
             std::unique_ptr<TLibentry> entry;
@@ -157,7 +180,7 @@ public:
                 entry = std::make_unique<TLibentry>();
             }
             TLibentry& e = *entry;
-            e.Description = OneLine(doc ? doc->docString : std::string());
+            e.Description = doc ? OneLine(std::move(doc->docString)) : std::string();
 
             const TypeDesc& result = desc->elemdescFunc.tdesc;
             if (const TypeDesc* inner = UserDefinedInside(result)) {
@@ -191,7 +214,15 @@ public:
             RemoveUnderscores(e.ResultType);
             if (e.ResultType.empty() || (merged && e.ResultType == "void")) e.ResultType = VarTypeName(result.vt);
 
-            members.Add(e.IsMethod ? " " + name : name, std::move(entry));
+            if (e.IsMethod) {
+                std::string marked;
+                marked.reserve(name.size() + 1);
+                marked += ' ';
+                marked += name;
+                members.Add(std::move(marked), std::move(entry));
+            } else {
+                members.Add(name, std::move(entry));
+            }
             previousId = desc->memid;
         }
     }

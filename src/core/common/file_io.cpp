@@ -47,6 +47,9 @@ std::string ReadWholeFile(const std::string& fileName)
     if (!f) throw VelmoraError("Cannot open file \"" + fileName + "\". " + SystemReason(errno));
 
     std::string bytes;
+    // One allocation for the whole file (type libraries run to megabytes);
+    // the loop below still copes with a file that grows or shrinks meanwhile.
+    if (const auto size = fs::file_size(path, ec); !ec && size < (size_t(1) << 40)) bytes.reserve(size_t(size));
     char buffer[1 << 16];
     for (;;) {
         size_t n = std::fread(buffer, 1, sizeof buffer, f);

@@ -1,6 +1,10 @@
 // The real registry, on Windows only.
 #include <windows.h>
 
+#include <cwchar>
+#include <string>
+#include <vector>
+
 #include "registry/registry.h"
 
 namespace velmora {

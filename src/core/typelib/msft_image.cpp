@@ -1,6 +1,7 @@
 #include "typelib/msft_image.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 namespace velmora {
@@ -37,12 +38,31 @@ std::string_view CutAtNul(std::string_view text)
     return nul == std::string_view::npos ? text : text.substr(0, nul);
 }
 
-const TableEntry* FindEntry(const std::vector<TableEntry>& table, int32_t offset)
-{
-    auto it = std::lower_bound(table.begin(), table.end(), offset,
-                               [](const TableEntry& e, int32_t o) { return e.offset < o; });
-    return (it != table.end() && it->offset == offset) ? &*it : nullptr;
-}
+// The entries of the name or string table, found by offset in constant time:
+// entries start at multiples of 4, so one slot per 4 bytes of table.
+class EntryTable {
+public:
+    void Reserve(int64_t length)
+    {
+        slots_.assign(size_t(length / 4 + 1), -1);
+        entries_.reserve(size_t(length / 16));
+    }
+    void Add(const TableEntry& entry)
+    {
+        slots_[size_t(entry.offset / 4)] = int32_t(entries_.size());
+        entries_.push_back(entry);
+    }
+    const TableEntry* Find(int32_t offset) const
+    {
+        if (offset < 0 || offset % 4 != 0 || size_t(offset / 4) >= slots_.size()) return nullptr;
+        const int32_t slot = slots_[size_t(offset / 4)];
+        return slot < 0 ? nullptr : &entries_[size_t(slot)];
+    }
+
+private:
+    std::vector<int32_t> slots_;
+    std::vector<TableEntry> entries_;
+};
 
 } // namespace
 
@@ -113,11 +133,12 @@ private:
     void WalkNames()
     {
         const MsftImage::Segment s = segments_[kNameSegment];
+        names_.Reserve(s.length);
         for (int64_t rel = 0; rel + 12 <= s.length;) {
             const int64_t at = s.offset + rel;
             const int64_t length = b_.U32(at + 8) & 0xFF;
             if (rel + 12 + length > s.length) break;
-            names_.push_back(TableEntry{int32_t(rel), b_.I32(at), CutAtNul(b_.Bytes(at + 12, length))});
+            names_.Add(TableEntry{int32_t(rel), b_.I32(at), CutAtNul(b_.Bytes(at + 12, length))});
             rel += (12 + length + 3) & ~int64_t(3);
         }
     }
@@ -125,23 +146,24 @@ private:
     void WalkStrings()
     {
         const MsftImage::Segment s = segments_[kStringSegment];
+        strings_.Reserve(s.length);
         for (int64_t rel = 0; rel + 2 <= s.length;) {
             const int64_t at = s.offset + rel;
             const int64_t length = b_.I16(at);
             if (length < 0 || rel + 2 + length > s.length) break;
-            strings_.push_back(TableEntry{int32_t(rel), 0, CutAtNul(b_.Bytes(at + 2, length))});
+            strings_.Add(TableEntry{int32_t(rel), 0, CutAtNul(b_.Bytes(at + 2, length))});
             rel += std::max<int64_t>(8, (2 + length + 3) & ~int64_t(3));
         }
     }
 
     Text Name(int32_t offset) const
     {
-        const TableEntry* e = FindEntry(names_, offset);
+        const TableEntry* e = names_.Find(offset);
         return e ? Text(e->text) : std::nullopt;
     }
     Text String(int32_t offset) const
     {
-        const TableEntry* e = FindEntry(strings_, offset);
+        const TableEntry* e = strings_.Find(offset);
         return e ? Text(e->text) : std::nullopt;
     }
 
@@ -150,6 +172,18 @@ private:
         const MsftImage::Segment s = segments_[kTypeInfoSegment];
         if (int64_t(typeCount_) * kTypeRecordSize > s.length) return Fail("its type records lie outside the file");
         im_.types.resize(size_t(typeCount_));
+        size_t functions = 0;
+        size_t variables = 0;
+        for (int32_t i = 0; i < typeCount_; ++i) {
+            const uint32_t counts = b_.U32(s.offset + i * kTypeRecordSize + 0x18);
+            functions += counts & 0xFFFF;
+            variables += counts >> 16;
+        }
+        // Each record takes at least 20 bytes of the file, so a damaged count
+        // cannot make these reservations larger than the file allows.
+        im_.funcs.reserve(std::min<size_t>(functions, size_t(b_.Size() / 24)));
+        im_.vars.reserve(std::min<size_t>(variables, size_t(b_.Size() / 20)));
+        im_.params.reserve(std::min<size_t>(functions * 2, size_t(b_.Size() / 12)));
         for (int32_t i = 0; i < typeCount_; ++i)
             if (!ReadType(i, s.offset + i * kTypeRecordSize)) return false;
         return true;
@@ -168,7 +202,7 @@ private:
         t.flags = static_cast<uint16_t>(b_.U32(at + 0x30));
         const int32_t nameOffset = b_.I32(at + 0x34);
         t.name = Name(nameOffset);
-        if (const TableEntry* e = FindEntry(names_, nameOffset)) t.ownHref = uint32_t(e->href);
+        if (const TableEntry* e = names_.Find(nameOffset)) t.ownHref = uint32_t(e->href);
         t.doc = String(b_.I32(at + 0x3C));
         t.cImplTypes = b_.U16(at + 0x4C);
         t.cbSizeVft = b_.U16(at + 0x4E);
@@ -330,8 +364,8 @@ private:
     std::string& error_;
     int32_t typeCount_ = 0;
     MsftImage::Segment segments_[kSegmentCount];
-    std::vector<TableEntry> names_;
-    std::vector<TableEntry> strings_;
+    EntryTable names_;
+    EntryTable strings_;
 };
 
 std::unique_ptr<MsftImage> MsftImage::Read(std::string_view image, std::string& error)
