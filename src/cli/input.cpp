@@ -1,12 +1,11 @@
 #include "cli/input.h"
 
-#include <fstream>
-
 #include "catalogue/link.h"
 #include "catalogue/type_library_location.h"
 #include "catalogue/typelib_reader.h"
 #include "common/errors.h"
 #include "registry/registry.h"
+#include "typelib/file_signature.h"
 #include "typelib/type_library.h"
 
 namespace velmora::cli {
@@ -45,12 +44,7 @@ void ReadLibrary(CatalogueModel& model, const std::string& input, const std::str
 InputKind ClassifyInput(const std::string& input)
 {
     if (input.rfind(kRegisteredPrefix, 0) == 0) return InputKind::RegisteredLibrary;
-    std::ifstream file(input, std::ios::binary);
-    char head[4] = {};
-    file.read(head, sizeof head);
-    const std::string_view start(head, static_cast<size_t>(file.gcount()));
-    if (start == "MSFT" || start == "SLTG" || start.substr(0, 2) == "MZ") return InputKind::TypeLibraryFile;
-    return InputKind::CatalogueFile;
+    return StartsLikeTypeLibrary(input) ? InputKind::TypeLibraryFile : InputKind::CatalogueFile;
 }
 
 void ReadInput(CatalogueModel& model, const std::string& input, const std::string& title)

@@ -1,22 +1,16 @@
 #include "common/guid.h"
 
+#include "common/integer.h"
+
 namespace velmora {
 
 namespace {
-
-int HexDigit(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool ReadHex(std::string_view text, size_t at, size_t digits, uint32_t& value)
 {
     value = 0;
     for (size_t i = 0; i < digits; ++i) {
-        const int d = HexDigit(text[at + i]);
+        const int d = HexDigitValue(text[at + i]);
         if (d < 0) return false;
         value = value << 4 | static_cast<uint32_t>(d);
     }

@@ -4,17 +4,13 @@
 
 namespace velmora {
 
-namespace {
-
-int HexDigit(char c)
+int HexDigitValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-} // namespace
 
 std::optional<int32_t> ParseInt32(std::string_view text)
 {
@@ -38,7 +34,7 @@ std::optional<int32_t> ParseInt32(std::string_view text)
     uint64_t value = 0;
     if (hex) {
         for (; i < text.size(); ++i) {
-            int d = HexDigit(text[i]);
+            int d = HexDigitValue(text[i]);
             if (d < 0) return std::nullopt;
             value = value * 16 + static_cast<uint64_t>(d);
             if (value > 0xFFFFFFFFull) return std::nullopt;

@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// The value of a hexadecimal digit, or -1.
+int HexDigitValue(char c);
+
 // Reads a signed 32-bit integer the way the catalogue file and the settings
 // file accept them: optional leading blanks, an optional sign, then decimal
 // digits, or hexadecimal digits after "$", "0x" or "0X". Hexadecimal numbers
