@@ -38,6 +38,7 @@ MainWindow& WindowTest::Open(const QString& file)
     services.OpenRegistry = [] { return OpenEmptyRegistry(); };
     services.PointOnScreen = [this](const QPoint&) { return pointsOnScreen_; };
     services.ExecutableDir = QString::fromStdString(dir_.Path().string());
+    SetUpServices(services);
     window_ = std::make_unique<MainWindow>(QString::fromStdString(settings_), services);
     if (!file.isEmpty()) window_->OpenFileWhenShown(file);
     window_->show();

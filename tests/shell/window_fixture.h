@@ -22,6 +22,8 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // Lets a test change the stand-ins before the window is made.
+    virtual void SetUpServices(WindowServices&) {}
 
     // Makes the window, shows it and lets its start-up run; `file` plays
     // the FILE of the command line.
