@@ -13,20 +13,15 @@
 #include "common/file_io.h"
 #include "registry/registry.h"
 
+#include "wine_files.h"
+
 namespace {
 
 using namespace velmora;
 
 std::string Mshtml()
 {
-    if (const char* env = std::getenv("VELMORA_MSHTML")) return env;
-    for (const char* folder : {"/usr/lib/x86_64-linux-gnu/wine/x86_64-windows", "/usr/lib/wine/x86_64-windows",
-                               "/opt/wine-stable/lib/wine/x86_64-windows"}) {
-        const std::string path = std::string(folder) + "/mshtml.tlb";
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) return path;
-    }
-    return {};
+    return bench::MshtmlTypeLibrary();
 }
 
 std::string WinePrefix()

@@ -20,6 +20,7 @@
 #include "registry/registry.h"
 #include "shell/main_window.h"
 #include "synthetic_catalogue.h"
+#include "wine_files.h"
 
 namespace {
 
@@ -78,6 +79,21 @@ void BM_LoadFileToPaintedTree(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadFileToPaintedTree)->Unit(benchmark::kMillisecond);
+
+// The Load command on Wine's mshtml.tlb (393 types): read, sorted, linked
+// and painted.
+void BM_LoadLibraryToPaintedTree(benchmark::State& state)
+{
+    const std::string mshtml = bench::MshtmlTypeLibrary();
+    if (mshtml.empty()) return state.SkipWithError("mshtml.tlb not found (install wine64)");
+    auto window = MakeWindow();
+    QAction* manual = window->findChild<QAction*>(QStringLiteral("Loadtylibmanually1"));
+    for (auto _ : state) {
+        window->CSClick(manual, QString::fromStdString(mshtml));
+        Paint(*window);
+    }
+}
+BENCHMARK(BM_LoadLibraryToPaintedTree)->Unit(benchmark::kMillisecond);
 
 void BM_ExpandThousandMembers(benchmark::State& state)
 {

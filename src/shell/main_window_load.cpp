@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTimer>
@@ -91,9 +92,16 @@ bool MainWindow::Button1Click(QAction* entry, const QString& chosenFile)
         progressBar_->setValue(0);
         progressBar_->setVisible(shown);
     };
-    observer.Progress = [this](int percent) {
+    // The bar is repainted while the read holds the event loop, but no more
+    // often than a screen shows frames: each repaint costs about a
+    // millisecond, and a large library has hundreds of types.
+    QElapsedTimer sinceRepaint;
+    observer.Progress = [this, &sinceRepaint](int percent) {
+        if (percent == progressBar_->value()) return;
         progressBar_->setValue(percent);
+        if (sinceRepaint.isValid() && sinceRepaint.elapsed() < 16) return;
         progressBar_->repaint();
+        sinceRepaint.start();
     };
     observer.TitleChanged = [this](const std::string& title) { setWindowTitle(ToQString(title)); };
     ReadTypeLibrary(model_, *library, observer);
