@@ -159,18 +159,28 @@ void AppendText(std::string& out, std::string_view text)
     }
 }
 
+void AppendLineEnd(std::string& out)
+{
+    out.append("\r\n", 2);
+}
+
 void AppendLine(std::string& out, std::string_view text)
 {
     AppendText(out, text);
-    out += "\r\n";
+    AppendLineEnd(out);
 }
 
 void AppendNumberLine(std::string& out, long long value)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    out.append(buffer, result.ptr);
-    out += "\r\n";
+    if (value >= 0 && value <= 9) {
+        // Flags and most counts: one digit.
+        out += static_cast<char>('0' + value);
+    } else {
+        char buffer[24];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    }
+    AppendLineEnd(out);
 }
 
 size_t EstimateSize(const TParamlist& list)
@@ -212,7 +222,7 @@ std::string FormatCatalogueText(const TParamlist& list, std::string_view library
             AppendLine(out, m.Name);
             AppendNumberLine(out, (e.IsMethod ? 1 : 0) + (e.ReturnsObject ? 2 : 0) + (e.ReadOnly ? 4 : 0));
             if (e.ParamNames.empty()) {
-                out += "\r\n";
+                AppendLineEnd(out);
             } else {
                 AppendText(out, e.ParamNames);
                 out += ';';
