@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QPointer>
 
 #include <exception>
 #include <functional>
@@ -134,7 +133,6 @@ private:
     void MarkLoadEntryForTitle();
     void ClearTreeAndCatalogue();
     QString DefaultCatalogueFileName() const;
-    QString FileFilters(bool typeLibraryDialog) const;
     Registry& SystemRegistry();
     int CheckedPosition(const QList<QAction*>& entries) const;
     void OnTreeDragEnded();
