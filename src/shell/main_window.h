@@ -68,6 +68,9 @@ public:
     void FormActivate();
     void StartupTimerFired();
     void FormCloseQuery();
+    // Whether the start-up's own steps (first activation, start-up load)
+    // are still to run.
+    bool StartupPending() const;
     // Opens FILE from the command line: a type library or a catalogue file.
     void OpenFile(const QString& fileName);
     // The same, once the window is up; the start-up load then does not run.

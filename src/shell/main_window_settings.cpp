@@ -66,6 +66,11 @@ void MainWindow::FormActivate()
     if (!suppressStartupLoad_ && QFileInfo::exists(settingsFileName_)) timer1_->start();
 }
 
+bool MainWindow::StartupPending() const
+{
+    return !settingsRead_ || !firstActivationDone_ || timer1_->isActive();
+}
+
 void MainWindow::StartupTimerFired()
 {
     timer1_->stop();

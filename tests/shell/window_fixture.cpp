@@ -42,7 +42,11 @@ MainWindow& WindowTest::Open(const QString& file)
     window_ = std::make_unique<MainWindow>(QString::fromStdString(settings_), services);
     if (!file.isEmpty()) window_->OpenFileWhenShown(file);
     window_->show();
-    Settle();
+    // The start-up runs from timers; a loaded machine may take its time.
+    QElapsedTimer timer;
+    timer.start();
+    while (window_->StartupPending() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    Settle(20);
     return *window_;
 }
 
