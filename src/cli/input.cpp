@@ -16,12 +16,8 @@ constexpr std::string_view kRegisteredPrefix = "progid:";
 
 void ReadLibrary(CatalogueModel& model, const std::string& input, const std::string& title, bool registered)
 {
-    // As the Load command: the caption (without its "&") is the title until
-    // the library names its own, and decides the enumeration prefix.
-    model.LibraryTitle.clear();
-    for (char c : title)
-        if (c != '&') model.LibraryTitle += c;
-    model.UpdateTypePrefix();
+    // As the Load command does.
+    model.TitleFromCaption(title);
     model.Catalogue.Clearlist();
     model.CompletionList.Clearlist();
 

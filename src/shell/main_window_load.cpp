@@ -49,8 +49,7 @@ void MainWindow::CSClick(QAction* entry)
 
 bool MainWindow::CSClick(QAction* entry, const QString& chosenFile)
 {
-    model_.LibraryTitle = FromQString(entry->text().remove(QLatin1Char('&')));
-    model_.UpdateTypePrefix();
+    model_.TitleFromCaption(FromQString(entry->text()));
     ClearTreeAndCatalogue();
     // Let the emptied tree be painted before the long read.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -145,8 +144,7 @@ void MainWindow::MarkLoadEntryForTitle()
 {
     // From the bottom up, so "InDesign CS3" wins over "InDesign CS".
     for (int i = static_cast<int>(loadEntries_.size()) - 1; i >= 0; --i) {
-        const std::string caption = FromQString(loadEntries_[i]->text().remove(QLatin1Char('&')));
-        if (model_.LibraryTitle.find(caption) != std::string::npos) {
+        if (model_.LibraryTitle.find(kLoadMenuEntries[i].caption) != std::string::npos) {
             loadEntries_[i]->setChecked(true);
             return;
         }

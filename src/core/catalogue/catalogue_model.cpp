@@ -12,4 +12,12 @@ void CatalogueModel::UpdateTypePrefix()
         TypePrefix = "Ai";
 }
 
+void CatalogueModel::TitleFromCaption(std::string_view caption)
+{
+    LibraryTitle.clear();
+    for (char c : caption)
+        if (c != '&') LibraryTitle += c;
+    UpdateTypePrefix();
+}
+
 } // namespace velmora

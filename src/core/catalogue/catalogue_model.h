@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "catalogue/paramlist.h"
 
@@ -24,6 +25,11 @@ struct CatalogueModel {
     // "Illustrator" "Ai" (case-sensitive, first match wins); any other title
     // keeps the prefix of the previous load.
     void UpdateTypePrefix();
+
+    // The first steps of every type-library load: the chosen Load menu
+    // entry's caption, without its "&", is the title until the library names
+    // its own, and decides the prefix.
+    void TitleFromCaption(std::string_view caption);
 };
 
 } // namespace velmora

@@ -62,6 +62,13 @@ bool NamesEqual(std::string_view a, std::string_view b)
     return true;
 }
 
+uint64_t FoldedNameHash(std::string_view name)
+{
+    uint64_t h = 1469598103934665603ull;
+    for (unsigned char c : name) h = (h ^ FoldByte(c)) * 1099511628211ull;
+    return h;
+}
+
 std::string FoldName(std::string_view name)
 {
     std::string folded(name);

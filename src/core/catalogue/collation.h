@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,10 @@ int CompareNames(std::string_view a, std::string_view b);
 // Equality under the collation: the same length and the same bytes after
 // folding ASCII letters.
 bool NamesEqual(std::string_view a, std::string_view b);
+
+// A hash under which names equal by the collation hash alike (FNV-1a over
+// the bytes with ASCII letters folded).
+uint64_t FoldedNameHash(std::string_view name);
 
 // The name with ASCII letters folded to lower case: equal under the collation
 // exactly when the folded texts are equal, so it serves as a hash key.

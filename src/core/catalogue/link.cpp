@@ -9,11 +9,6 @@ namespace velmora {
 
 namespace {
 
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 TParamlist* MembersOf(const TParamlist& catalogue, int index)
 {
     const TLibentry* type = catalogue.Entry(index);
@@ -25,8 +20,8 @@ void RemoveMarkers(TParamlist& catalogue, NameIndex& index, int i)
 {
     const std::string& name = catalogue.Name(i);
     size_t cut = 0;
-    if (StartsWith(name, "_")) cut = 1;
-    if (StartsWith(std::string_view(name).substr(cut), "zz")) cut += 2;
+    if (name.starts_with("_")) cut = 1;
+    if (std::string_view(name).substr(cut).starts_with("zz")) cut += 2;
     if (cut == 0) return;
     std::string stripped = name.substr(cut);
     index.Rename(i, name, stripped);
@@ -67,7 +62,7 @@ void LinkCatalogue(TParamlist& catalogue)
                 member.ParamTypes.clear();
                 member.ReadOnly = false;
             }
-            if (StartsWith(item.Name, "Item") && member.ParamNames == "Index")
+            if (item.Name.starts_with("Item") && member.ParamNames == "Index")
                 LinkCollectionItem(catalogue, index, typeName, member);
         }
     }

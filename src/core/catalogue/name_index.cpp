@@ -8,14 +8,7 @@ namespace velmora {
 
 size_t NameIndex::Hash::operator()(std::string_view name) const
 {
-    // FNV-1a over the bytes with ASCII letters folded, so names that are
-    // equal under the collation hash alike.
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-        h = (h ^ c) * 1099511628211ull;
-    }
-    return static_cast<size_t>(h);
+    return static_cast<size_t>(FoldedNameHash(name));
 }
 
 bool NameIndex::Equal::operator()(std::string_view a, std::string_view b) const

@@ -17,11 +17,6 @@ namespace {
 
 constexpr unsigned kNameRoom = 80;
 
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
-}
-
 void Notify(const std::function<void(const std::string&)>& f, const std::string& text)
 {
     if (f) f(text);
@@ -93,18 +88,6 @@ std::string ResolveTypeName(const ITypeInfo& type, uint32_t hreftype)
     return doc ? doc->name : std::string();
 }
 
-// Hash of a name with ASCII letters folded, so that names equal under the
-// catalogue collation hash alike.
-uint64_t FoldedHash(std::string_view name)
-{
-    uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : name) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + ('a' - 'A'));
-        h = (h ^ c) * 1099511628211ull;
-    }
-    return h;
-}
-
 // The member list being filled, with the hash of every name beside it, so
 // that the lookup by name (which usually finds nothing) costs no string
 // comparisons and no allocation.
@@ -114,7 +97,7 @@ public:
 
     int IndexOf(std::string_view name) const
     {
-        const uint64_t h = FoldedHash(name);
+        const uint64_t h = FoldedNameHash(name);
         if (auto it = counts_.find(h); it == counts_.end() || it->second == 0) return -1;
         for (size_t i = 0; i < hashes_.size(); ++i)
             if (hashes_[i] == h && NamesEqual(list_->Name(int(i)), name)) return int(i);
@@ -122,7 +105,7 @@ public:
     }
     void Add(std::string name, std::unique_ptr<TLibentry> entry)
     {
-        hashes_.push_back(FoldedHash(name));
+        hashes_.push_back(FoldedNameHash(name));
         ++counts_[hashes_.back()];
         list_->AddObject(std::move(name), std::move(entry));
     }
@@ -372,8 +355,8 @@ void ReadTypeLibrary(CatalogueModel& model, ITypeLib& library, const ReaderObser
         if (!doc) throw VelmoraError("Element not found");
         std::string name = doc->name;
         if (name == "Application") continue;
-        if (StartsWith(name, "_") && name != "_Application") name.erase(0, 1);
-        if (!model.TypePrefix.empty() && StartsWith(name, model.TypePrefix)) name = "zz" + name;
+        if (name.starts_with("_") && name != "_Application") name.erase(0, 1);
+        if (!model.TypePrefix.empty() && name.starts_with(model.TypePrefix)) name = "zz" + name;
         if (!names.insert(FoldName(name)).second) continue;  // the first type of a name wins
 
         auto entry = std::make_unique<TLibentry>();

@@ -47,11 +47,6 @@ void AppendUtf8(std::string& out, uint32_t c)
     }
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix)
-{
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 } // namespace
 
 std::string UnescapeRegistryText(std::string_view text, size_t* consumed)
@@ -196,15 +191,15 @@ std::optional<std::string> WineRegistryFile::DefaultValue(std::string_view path)
         if (end == std::string_view::npos) end = body.size();
         std::string_view line = body.substr(pos, end - pos);
         pos = end + 1;
-        if (!StartsWith(line, "@=")) continue;
+        if (!line.starts_with("@=")) continue;
         line.remove_prefix(2);
         // Text values: "..." (REG_SZ) or str(N):"..." (REG_EXPAND_SZ and kin).
-        if (StartsWith(line, "str(")) {
+        if (line.starts_with("str(")) {
             const size_t colon = line.find("):");
             if (colon == std::string_view::npos) return std::nullopt;
             line.remove_prefix(colon + 2);
         }
-        if (!StartsWith(line, "\"")) return std::nullopt;
+        if (!line.starts_with("\"")) return std::nullopt;
         return UnescapeRegistryText(line.substr(1));
     }
     return std::nullopt;
