@@ -1,6 +1,5 @@
 #include "shell/settings_file.h"
 
-#include "catalogue/catalogue_file.h"
 #include "catalogue/collation.h"
 #include "common/errors.h"
 #include "common/file_io.h"
@@ -40,6 +39,24 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
     return true;
 }
 
+// Lines end at CR LF, a lone CR or a lone LF. Every other byte, a NUL
+// included, belongs to its line: a key this program does not understand is
+// written back exactly as it was read.
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '\r' && c != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
 #ifdef _WIN32
 constexpr std::string_view kLineEnd = "\r\n";
 #else
@@ -57,7 +74,7 @@ SettingsFile::SettingsFile(std::string fileName) : fileName_(std::move(fileName)
     } catch (const VelmoraError&) {
         return;  // a missing or unreadable file gives every key its default
     }
-    for (std::string_view line : SplitCatalogueLines(bytes)) lines_.emplace_back(line);
+    lines_ = SplitLines(bytes);
 }
 
 int SettingsFile::FindSection(std::string_view section) const

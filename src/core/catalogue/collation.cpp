@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "common/ascii.h"
+
 namespace velmora {
 
 namespace {
@@ -32,7 +34,7 @@ constexpr std::array<uint16_t, 256> kWeights = MakeWeights();
 
 inline unsigned char FoldByte(unsigned char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+    return AsciiLower(c);
 }
 
 } // namespace

@@ -19,12 +19,6 @@ std::string SystemReason(int error)
     return error != 0 ? std::string(std::strerror(error)) : std::string("Unknown error");
 }
 
-fs::path PathFromBytes(const std::string& fileName)
-{
-    // File names are handled as UTF-8 bytes on every platform.
-    return fs::path(std::u8string(fileName.begin(), fileName.end()));
-}
-
 std::FILE* OpenFile(const fs::path& path, const char* mode)
 {
 #ifdef _WIN32
@@ -36,6 +30,11 @@ std::FILE* OpenFile(const fs::path& path, const char* mode)
 }
 
 } // namespace
+
+fs::path PathFromBytes(const std::string& fileName)
+{
+    return fs::path(std::u8string(fileName.begin(), fileName.end()));
+}
 
 std::string ReadWholeFile(const std::string& fileName)
 {

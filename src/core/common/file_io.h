@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace velmora {
+
+// File names are handled as UTF-8 bytes on every platform.
+std::filesystem::path PathFromBytes(const std::string& fileName);
 
 // Reads a whole file as bytes. Throws VelmoraError naming the file when it
 // cannot be opened or read.

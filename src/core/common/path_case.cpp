@@ -2,28 +2,14 @@
 
 #include <filesystem>
 
+#include "common/ascii.h"
+#include "common/file_io.h"
+
 namespace velmora {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path FromBytes(const std::string& name)
-{
-    return fs::path(std::u8string(name.begin(), name.end()));
-}
-
-bool EqualIgnoringAsciiCase(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = char(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
-}
 
 std::string ToBytes(const fs::path& path)
 {
@@ -37,12 +23,12 @@ std::string FindInFolderIgnoringCase(const std::string& folder, const std::strin
 {
     if (name.empty() || name == "." || name == "..") return {};
     std::error_code ec;
-    const fs::path dir = FromBytes(folder);
-    const fs::path exact = dir / FromBytes(name);
+    const fs::path dir = PathFromBytes(folder);
+    const fs::path exact = dir / PathFromBytes(name);
     if (fs::exists(exact, ec)) return ToBytes(exact);
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = ToBytes(it->path().filename());
-        if (EqualIgnoringAsciiCase(entry, name)) return ToBytes(it->path());
+        if (EqualsIgnoringAsciiCase(entry, name)) return ToBytes(it->path());
     }
     return {};
 }

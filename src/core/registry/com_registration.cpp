@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/integer.h"
+
 namespace velmora {
 
 namespace {
@@ -22,10 +24,7 @@ std::optional<uint16_t> ParseHex16(std::string_view text)
     if (text.empty() || text.size() > 4) return std::nullopt;
     uint16_t value = 0;
     for (char c : text) {
-        int d = -1;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        const int d = HexDigitValue(c);
         if (d < 0) return std::nullopt;
         value = static_cast<uint16_t>(value << 4 | d);
     }

@@ -2,30 +2,20 @@
 
 #include <algorithm>
 
+#include "common/ascii.h"
+#include "common/integer.h"
+
 namespace velmora {
 
 namespace {
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 std::string FoldPath(std::string_view path)
 {
     while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
     while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
     std::string folded(path);
-    for (char& c : folded) c = FoldAscii(c);
+    for (char& c : folded) c = AsciiLower(c);
     return folded;
-}
-
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 void AppendUtf8(std::string& out, uint32_t c)
@@ -86,8 +76,8 @@ std::string UnescapeRegistryText(std::string_view text, size_t* consumed)
         case 'x': {
             uint32_t value = 0;
             int digits = 0;
-            while (digits < 4 && i < text.size() && HexValue(text[i]) >= 0) {
-                value = value << 4 | uint32_t(HexValue(text[i++]));
+            while (digits < 4 && i < text.size() && HexDigitValue(text[i]) >= 0) {
+                value = value << 4 | uint32_t(HexDigitValue(text[i++]));
                 ++digits;
             }
             emit(digits ? value : 'x');
@@ -141,7 +131,7 @@ WineRegistryFile::WineRegistryFile(std::string text) : text_(std::move(text))
             const std::string& x = keys_[size_t(a)].name;
             const std::string& y = keys_[size_t(b)].name;
             return std::lexicographical_compare(x.begin(), x.end(), y.begin(), y.end(),
-                                                [](char p, char q) { return FoldAscii(p) < FoldAscii(q); });
+                                                [](char p, char q) { return AsciiLower(p) < AsciiLower(q); });
         });
 }
 

@@ -10,14 +10,6 @@ bool BeginsWithLowered(std::string_view text, std::string_view prefix)
     return true;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 bool ContainsIgnoringCase(std::string_view text, std::string_view loweredPart)
 {
     if (loweredPart.empty()) return true;

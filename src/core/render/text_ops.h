@@ -3,13 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "common/ascii.h"
+
 // Small byte-string operations shared by the renderers. Letter case is ASCII
 // only: type-library names are ASCII, and other bytes pass through unchanged.
 namespace velmora::text {
 
 inline char LowerAscii(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    return AsciiLower(c);
 }
 
 inline void LowerAsciiRange(std::string& s, size_t from, size_t count)
@@ -33,7 +35,10 @@ inline bool BeginsWith(std::string_view text, std::string_view prefix)
 bool BeginsWithLowered(std::string_view text, std::string_view prefix);
 
 // Whole-string equality ignoring ASCII letter case.
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+inline bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return EqualsIgnoringAsciiCase(a, b);
+}
 
 // Whether `text` contains `loweredPart` (given in lower case) when the
 // letters of `text` are lower-cased.
