@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "catalogue/products.h"
 #include "catalogue/type_library_location.h"
 #include "catalogue/typelib_reader.h"
 #include "common/file_io.h"
@@ -73,7 +74,7 @@ void BM_ProbeTenProgIds(benchmark::State& state)
     for (auto _ : state) {
         const auto registry = OpenWinePrefixRegistry(prefix);
         int found = 0;
-        for (const char* progId : ProgIdTable) found += FindRegisteredTypeLib(progId, *registry) != nullptr;
+        for (const Product& product : kProducts) found += FindRegisteredTypeLib(product.progId, *registry) != nullptr;
         benchmark::DoNotOptimize(found);
     }
 }
@@ -88,7 +89,7 @@ void BM_ProbeTenProgIdsWarm(benchmark::State& state)
     (void)registry->KeyExists(RegistryRoot::LocalMachine, "Software");
     for (auto _ : state) {
         int found = 0;
-        for (const char* progId : ProgIdTable) found += FindRegisteredTypeLib(progId, *registry) != nullptr;
+        for (const Product& product : kProducts) found += FindRegisteredTypeLib(product.progId, *registry) != nullptr;
         benchmark::DoNotOptimize(found);
     }
 }

@@ -1,6 +1,7 @@
 #include "cli/modes.h"
 
 #include "catalogue/catalogue_file.h"
+#include "catalogue/products.h"
 #include "cli/input.h"
 #include "cli/options.h"
 #include "cli/output.h"
@@ -17,7 +18,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out)
     if (!output) throw VelmoraError("--dump needs -o OUTPUT (use -o - for standard output)");
 
     CatalogueModel model;
-    ReadInput(model, options.positional[0], options.Value("--title").value_or("Load typelib manually"));
+    ReadInput(model, options.positional[0], options.Value("--title").value_or(kManualLoadCaption));
     WriteOutput(*output, FormatCatalogueText(model.Catalogue, model.LibraryTitle), out);
     return 0;
 }

@@ -1,8 +1,7 @@
 #include "cli/input.h"
 
-#include "catalogue/link.h"
+#include "catalogue/catalogue_load.h"
 #include "catalogue/type_library_location.h"
-#include "catalogue/typelib_reader.h"
 #include "common/errors.h"
 #include "registry/registry.h"
 #include "typelib/file_signature.h"
@@ -16,23 +15,22 @@ constexpr std::string_view kRegisteredPrefix = "progid:";
 
 void ReadLibrary(CatalogueModel& model, const std::string& input, const std::string& title, bool registered)
 {
-    // As the Load command does.
-    model.TitleFromCaption(title);
-    model.Catalogue.Clearlist();
-    model.CompletionList.Clearlist();
-
     const auto registry = OpenSystemRegistry();
-    std::unique_ptr<ITypeLib> library;
-    if (registered) {
-        const std::string name = input.substr(kRegisteredPrefix.size());
-        library = FindRegisteredTypeLib(name, *registry);
-        if (!library) throw VelmoraError("No type library is registered for \"" + name + "\"");
-    } else {
-        std::string error;
-        library = LoadTypeLib(input, *registry, error);
-        if (!library) throw VelmoraError(error);
-    }
-    ReadTypeLibrary(model, *library, ReaderObserver{});
+    LoadTypeLibrary(
+        model, title,
+        [&]() -> std::unique_ptr<ITypeLib> {
+            if (registered) {
+                const std::string name = input.substr(kRegisteredPrefix.size());
+                auto library = FindRegisteredTypeLib(name, *registry);
+                if (!library) throw VelmoraError("No type library is registered for \"" + name + "\"");
+                return library;
+            }
+            std::string error;
+            auto library = LoadTypeLib(input, *registry, error);
+            if (!library) throw VelmoraError(error);
+            return library;
+        },
+        LoadObserver{});
 }
 
 } // namespace
@@ -48,11 +46,8 @@ void ReadInput(CatalogueModel& model, const std::string& input, const std::strin
     switch (ClassifyInput(input)) {
     case InputKind::RegisteredLibrary: ReadLibrary(model, input, title, true); return;
     case InputKind::TypeLibraryFile: ReadLibrary(model, input, title, false); return;
-    case InputKind::CatalogueFile: break;
+    case InputKind::CatalogueFile: LoadCatalogueFile(model, input); return;
     }
-    model.Catalogue.Clearlist();
-    model.Catalogue.LoadFromFile(input, model.LibraryTitle);
-    LinkCatalogue(model.Catalogue);
 }
 
 } // namespace velmora::cli

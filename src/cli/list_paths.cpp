@@ -6,6 +6,7 @@
 
 #include "catalogue/catalogue_model.h"
 #include "catalogue/name_index.h"
+#include "catalogue/products.h"
 #include "cli/input.h"
 #include "cli/modes.h"
 #include "cli/options.h"
@@ -93,7 +94,7 @@ int RunListPaths(const std::vector<std::string>& args, std::ostream& out)
 
     CatalogueModel model;
     model.TypePrefix = "id";
-    ReadInput(model, options.positional[0], "Load typelib manually");
+    ReadInput(model, options.positional[0], kManualLoadCaption);
     model.UpdateTypePrefix();
     ctx.TypePrefix = model.TypePrefix;
     ctx.Catalogue = &model.Catalogue;

@@ -1,15 +1,17 @@
 #include "catalogue/catalogue_model.h"
 
+#include "catalogue/products.h"
+
 namespace velmora {
 
 void CatalogueModel::UpdateTypePrefix()
 {
-    if (LibraryTitle.find("InDesign") != std::string::npos)
-        TypePrefix = "id";
-    else if (LibraryTitle.find("PhotoShop") != std::string::npos)
-        TypePrefix = "Ps";
-    else if (LibraryTitle.find("Illustrator") != std::string::npos)
-        TypePrefix = "Ai";
+    for (const ProductFamily* family : kProductFamilies) {
+        if (LibraryTitle.find(family->titleWord) != std::string::npos) {
+            TypePrefix = family->typePrefix;
+            return;
+        }
+    }
 }
 
 void CatalogueModel::TitleFromCaption(std::string_view caption)

@@ -8,13 +8,6 @@
 
 namespace velmora {
 
-const char* const ProgIdTable[10] = {
-    "InDesign.Application.CS",   "InDesign.Application.CS2", "InCopy.Application.CS",
-    "InCopy.Application.CS2",    "InDesign.Application.CS3", "InDesign.Application.CS4",
-    "InDesign.Application.CS5",  "Illustrator.Application.2", "Photoshop.Application",
-    "{9B4CD3E6-4981-101B-9CA8-9240CE2738AE}",
-};
-
 namespace {
 
 // Registry versions are hexadecimal ("1.a" is 1.10).

@@ -9,10 +9,6 @@
 
 namespace velmora {
 
-// The program identifiers of the Load menu's product entries; the entry with
-// tag t uses item t. The last is a class identifier written out.
-extern const char* const ProgIdTable[10];
-
 // The registered type library of the class that `text` (a program identifier
 // or a braced class identifier) names: the class's TypeLib key (or, failing
 // that, the interface's), the library's first registered version, read as

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "catalogue/products.h"
 #include "catalogue/type_library_location.h"
 #include "common/errors.h"
 #include "common/guid.h"
@@ -119,7 +120,7 @@ TEST_F(WinePrefix, FindsRegisteredLibrariesAsTheLoadMenuDoes)
     for (const char* missing : {"Velmora.NoVersion", "Velmora.Plain", "Velmora.Gone", "Velmora.Unregistered",
                                 "{99999999-0000-0000-0000-000000000009}", "{not a class}", ""})
         EXPECT_EQ(Title(FindRegisteredTypeLib(missing, *registry)), "(none)") << missing;
-    for (const char* progId : ProgIdTable) EXPECT_EQ(Title(FindRegisteredTypeLib(progId, *registry)), "(none)");
+    for (const Product& product : kProducts) EXPECT_EQ(Title(FindRegisteredTypeLib(product.progId, *registry)), "(none)");
 }
 
 TEST_F(WinePrefix, ImportsAreFoundThroughTheRegistry)
@@ -175,16 +176,16 @@ TEST(NoWinePrefix, EveryLookupFindsNothingSilently)
 {
     test::TempDir dir;
     const auto missing = OpenWinePrefixRegistry(dir.File("no-prefix"));
-    for (const char* progId : ProgIdTable) EXPECT_FALSE(FindRegisteredTypeLib(progId, *missing));
+    for (const Product& product : kProducts) EXPECT_FALSE(FindRegisteredTypeLib(product.progId, *missing));
     EXPECT_FALSE(CLSIDFromString("Scripting.FileSystemObject", *missing));
     EXPECT_EQ(CLSIDFromString("{9b4cd3e6-4981-101b-9ca8-9240ce2738ae}", *missing),
               ParseBracedGuid("{9B4CD3E6-4981-101B-9CA8-9240CE2738AE}"));
     const auto empty = OpenEmptyRegistry();
-    for (const char* progId : ProgIdTable) EXPECT_FALSE(FindRegisteredTypeLib(progId, *empty));
+    for (const Product& product : kProducts) EXPECT_FALSE(FindRegisteredTypeLib(product.progId, *empty));
 
     const test::ScopedEnvironment noPrefix("WINEPREFIX", dir.File("no-prefix"));
     const auto system = OpenSystemRegistry();
-    for (const char* progId : ProgIdTable) EXPECT_FALSE(FindRegisteredTypeLib(progId, *system));
+    for (const Product& product : kProducts) EXPECT_FALSE(FindRegisteredTypeLib(product.progId, *system));
 }
 
 } // namespace
