@@ -16,6 +16,8 @@
 
 #include "browser/object_tree_model.h"
 #include "browser/object_tree_view.h"
+#include "browser/tree_panel.h"
+#include "editor/path_editor.h"
 #include "common/file_io.h"
 #include "registry/registry.h"
 #include "shell/main_window.h"
@@ -67,7 +69,7 @@ std::unique_ptr<MainWindow> MakeWindow()
 
 void Paint(MainWindow& window)
 {
-    window.Tree()->viewport()->repaint();
+    window.Browser().View()->viewport()->repaint();
 }
 
 void BM_LoadFileToPaintedTree(benchmark::State& state)
@@ -102,9 +104,9 @@ void BM_ExpandThousandMembers(benchmark::State& state)
         state.PauseTiming();
         window->LoadCatalogueFile(WideCatalogueFile());
         Paint(*window);
-        const QModelIndex root = window->TreeModel()->index(0, 0);
+        const QModelIndex root = window->Browser().TreeModel()->index(0, 0);
         state.ResumeTiming();
-        window->Tree()->expand(root);
+        window->Browser().View()->expand(root);
         Paint(*window);
     }
 }
@@ -114,11 +116,11 @@ void BM_ToggleMethodFilterWithTenThousandNodes(benchmark::State& state)
 {
     auto window = MakeWindow();
     window->LoadCatalogueFile(BigCatalogueFile());
-    ObjectTreeModel* model = window->TreeModel();
+    ObjectTreeModel* model = window->Browser().TreeModel();
     int made = model->rowCount();
     for (int row = 0; row < model->rowCount() && made < 10000; ++row) {
         const QModelIndex index = model->index(row, 0);
-        window->Tree()->expand(index);
+        window->Browser().View()->expand(index);
         made += model->rowCount(index);
     }
     state.counters["nodes"] = made;

@@ -1,5 +1,6 @@
 #include "browser/object_tree_model.h"
 
+#include "browser/path_mime_data.h"
 #include "browser/text_conversion.h"
 #include "render/member_text.h"
 
@@ -44,38 +45,48 @@ QModelIndex ObjectTreeModel::IndexOf(const Node* node) const
     return node ? createIndex(node->row, 0, const_cast<Node*>(node)) : QModelIndex();
 }
 
-int ObjectTreeModel::Level(const Node* node)
+TLibentry* ObjectTreeModel::EntryOf(const QModelIndex& index) const
 {
-    int level = -1;
-    for (; node; node = node->parent) ++level;
-    return level;
+    const Node* node = NodeOf(index);
+    return node ? node->entry : nullptr;
 }
 
-const TParamlist* ObjectTreeModel::ListOf(const Node* parent) const
+int ObjectTreeModel::LevelOf(const QModelIndex& index)
 {
-    if (!parent) return &rootList_;
-    return parent->entry ? parent->entry->Members : nullptr;
+    int level = -1;
+    for (QModelIndex up = index; up.isValid(); up = up.parent()) ++level;
+    return level;
 }
 
 const std::string& ObjectTreeModel::NameOf(const Node* node) const
 {
     static const std::string empty;
-    const TParamlist* list = ListOf(node->parent);
+    const TParamlist* list = node->parent ? (node->parent->entry ? node->parent->entry->Members : nullptr) : &rootList_;
     if (!list || node->row >= list->Count()) return empty;
     return list->Name(node->row);
 }
 
-std::string ObjectTreeModel::NodeText(const Node* node) const
+const std::string& ObjectTreeModel::NameOf(const QModelIndex& index) const
 {
-    return velmora::NodeText(NameOf(node), node->entry, node->parent == nullptr, context_());
+    static const std::string empty;
+    const Node* node = NodeOf(index);
+    return node ? NameOf(node) : empty;
 }
 
-std::vector<std::string> ObjectTreeModel::PathTexts(const Node* node) const
+std::string ObjectTreeModel::TextOf(const QModelIndex& index) const
 {
-    std::vector<std::string> texts(static_cast<size_t>(Level(node) + 1));
+    const Node* node = NodeOf(index);
+    if (!node) return std::string();
+    return NodeText(NameOf(node), node->entry, node->parent == nullptr, context_());
+}
+
+std::vector<std::string> ObjectTreeModel::PathTexts(const QModelIndex& index) const
+{
+    const Node* node = NodeOf(index);
+    std::vector<std::string> texts(static_cast<size_t>(LevelOf(index) + 1));
     const RenderContext ctx = context_();
     for (size_t i = texts.size(); node; node = node->parent)
-        texts[--i] = velmora::NodeText(NameOf(node), node->entry, node->parent == nullptr, ctx);
+        texts[--i] = NodeText(NameOf(node), node->entry, node->parent == nullptr, ctx);
     return texts;
 }
 
@@ -106,9 +117,7 @@ int ObjectTreeModel::columnCount(const QModelIndex&) const
 
 QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const
 {
-    const Node* node = NodeOf(index);
-    if (!node) return QVariant();
-    if (role == Qt::DisplayRole) return ToQString(NodeText(node));
+    if (role == Qt::DisplayRole && index.isValid()) return ToQString(TextOf(index));
     return QVariant();
 }
 
@@ -118,6 +127,18 @@ bool ObjectTreeModel::CanExpand(const Node* node) const
     if (!e || !e->Members || e->Members->Empty()) return false;
     // A type opens into its own members; a member only into its result's.
     return node->parent == nullptr || e->ReturnsObject;
+}
+
+bool ObjectTreeModel::CanExpand(const QModelIndex& index) const
+{
+    const Node* node = NodeOf(index);
+    return node && CanExpand(node);
+}
+
+bool ObjectTreeModel::ChildrenMade(const QModelIndex& index) const
+{
+    const Node* node = NodeOf(index);
+    return node && node->childrenMade;
 }
 
 bool ObjectTreeModel::hasChildren(const QModelIndex& parent) const
@@ -161,6 +182,17 @@ Qt::ItemFlags ObjectTreeModel::flags(const QModelIndex& index) const
 {
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+QStringList ObjectTreeModel::mimeTypes() const
+{
+    return {QStringLiteral("text/plain")};
+}
+
+QMimeData* ObjectTreeModel::mimeData(const QModelIndexList&) const
+{
+    // The text is that of the moment of the drop, not of the drag's start.
+    return new PathMimeData(dragText_);
 }
 
 } // namespace velmora

@@ -20,18 +20,10 @@ namespace velmora {
 //
 // Every node borrows exactly one entry; the tree never frees one. The owner
 // empties the tree (Clear) before the catalogue is cleared or refilled.
+// What is hidden is the view's business, not the model's.
 class ObjectTreeModel : public QAbstractItemModel {
     Q_OBJECT
 public:
-    struct Node {
-        Node* parent = nullptr;
-        int row = 0;                 // index in the list the node stands for
-        TLibentry* entry = nullptr;  // borrowed
-        bool childrenMade = false;
-        bool hidden = false;         // as last applied by a filter
-        std::vector<std::unique_ptr<Node>> children;
-    };
-
     // `rootList` is the catalogue (or the completion list); `context` gives
     // the render options at the moment a text is asked for.
     ObjectTreeModel(const TParamlist& rootList, std::function<RenderContext()> context, QObject* parent = nullptr);
@@ -52,29 +44,48 @@ public:
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    // A drag carries the text that `SetDragText` renders, made only when the
+    // drop target asks for it.
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
-    Node* NodeOf(const QModelIndex& index) const;
-    QModelIndex IndexOf(const Node* node) const;
-    // 0 for a type, 1 and deeper for members.
-    static int Level(const Node* node);
-    // The name the node stands for: the string of its list at its index.
-    const std::string& NameOf(const Node* node) const;
-    // The list a node's children stand for (the root list for null), or null.
-    const TParamlist* ListOf(const Node* parent) const;
+    // The entry the node stands for (null for an invalid index).
+    TLibentry* EntryOf(const QModelIndex& index) const;
+    // The name the node stands for: the string of its list at its row.
+    const std::string& NameOf(const QModelIndex& index) const;
+    // 0 for a type, 1 and deeper for members, -1 for no node.
+    static int LevelOf(const QModelIndex& index);
     // The node's display text in the current options.
-    std::string NodeText(const Node* node) const;
-    // The display texts from the root node down to `node`.
-    std::vector<std::string> PathTexts(const Node* node) const;
+    std::string TextOf(const QModelIndex& index) const;
+    // The display texts from the root node down to the node.
+    std::vector<std::string> PathTexts(const QModelIndex& index) const;
     // Whether expanding the node would give it children.
-    bool CanExpand(const Node* node) const;
+    bool CanExpand(const QModelIndex& index) const;
+    // Whether the node's children have been made.
+    bool ChildrenMade(const QModelIndex& index) const;
 
-    const std::vector<std::unique_ptr<Node>>& Roots() const { return roots_; }
+    void SetDragText(std::function<QString()> render) { dragText_ = std::move(render); }
     const TParamlist& RootList() const { return rootList_; }
     RenderContext Context() const { return context_(); }
 
 private:
+    struct Node {
+        Node* parent = nullptr;
+        int row = 0;                 // index in the list the node stands for
+        TLibentry* entry = nullptr;  // borrowed
+        bool childrenMade = false;
+        std::vector<std::unique_ptr<Node>> children;
+    };
+
+    Node* NodeOf(const QModelIndex& index) const;
+    QModelIndex IndexOf(const Node* node) const;
+    const std::string& NameOf(const Node* node) const;
+    bool CanExpand(const Node* node) const;
+
     const TParamlist& rootList_;
     std::function<RenderContext()> context_;
+    std::function<QString()> dragText_;
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

@@ -58,25 +58,24 @@ void ObjectTreeView::SetTreeModel(ObjectTreeModel* model)
     connect(model, &QAbstractItemModel::rowsInserted, this, &ObjectTreeView::OnRowsInserted);
 }
 
-ObjectTreeModel::Node* ObjectTreeView::FocusedNode() const
+void ObjectTreeView::SetHidden(const QModelIndex& index, bool hide)
 {
-    return model_ ? model_->NodeOf(currentIndex()) : nullptr;
+    if (isRowHidden(index.row(), index.parent()) != hide) setRowHidden(index.row(), index.parent(), hide);
 }
 
-void ObjectTreeView::SetHidden(ObjectTreeModel::Node* node, bool hide)
+bool ObjectTreeView::IsMethod(const QModelIndex& index) const
 {
-    if (node->hidden == hide) return;
-    node->hidden = hide;
-    setRowHidden(node->row, model_->IndexOf(node->parent), hide);
+    const TLibentry* entry = model_->EntryOf(index);
+    return entry && entry->IsMethod;
 }
 
 void ObjectTreeView::OnRowsInserted(const QModelIndex& parent, int first, int last)
 {
-    ObjectTreeModel::Node* node = model_->NodeOf(parent);
-    if (!node || !hideMethods_) return;
+    // Members made later follow the method filter; types are never members.
+    if (!parent.isValid() || !hideMethods_) return;
     for (int row = first; row <= last; ++row) {
-        ObjectTreeModel::Node* child = node->children[static_cast<size_t>(row)].get();
-        SetHidden(child, child->entry && child->entry->IsMethod);
+        const QModelIndex child = model_->index(row, 0, parent);
+        if (IsMethod(child)) setRowHidden(row, parent, true);
     }
 }
 
@@ -94,13 +93,17 @@ void ObjectTreeView::ApplyMethodFilter(bool hide)
     hideMethods_ = hide;
     if (!model_ || !model_->HasRoots()) return;
     setUpdatesEnabled(false);
-    std::vector<ObjectTreeModel::Node*> stack;
-    for (const auto& root : model_->Roots()) stack.push_back(root.get());
+    // Every node made so far, in any order: only what is made can be hidden.
+    std::vector<QModelIndex> stack{QModelIndex()};
     while (!stack.empty()) {
-        ObjectTreeModel::Node* node = stack.back();
+        const QModelIndex parent = stack.back();
         stack.pop_back();
-        if (node->parent) SetHidden(node, hide && node->entry && node->entry->IsMethod);
-        for (const auto& child : node->children) stack.push_back(child.get());
+        const int rows = model_->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = model_->index(row, 0, parent);
+            if (parent.isValid()) SetHidden(child, hide && IsMethod(child));
+            if (model_->ChildrenMade(child)) stack.push_back(child);
+        }
     }
     setUpdatesEnabled(true);
     ScrollFocusedIntoView();
@@ -110,10 +113,12 @@ void ObjectTreeView::ApplyConstantFilter(bool hide, const std::string& prefix)
 {
     if (!model_ || !model_->HasRoots()) return;
     setUpdatesEnabled(false);
-    for (const auto& root : model_->Roots()) {
-        const std::string& name = model_->NameOf(root.get());
+    const int roots = model_->rowCount();
+    for (int row = 0; row < roots; ++row) {
+        const QModelIndex root = model_->index(row, 0);
+        const std::string& name = model_->NameOf(root);
         const bool enumeration = !prefix.empty() && name.compare(0, prefix.size(), prefix) == 0;
-        SetHidden(root.get(), hide && enumeration);
+        SetHidden(root, hide && enumeration);
     }
     setUpdatesEnabled(true);
     ScrollFocusedIntoView();
@@ -219,9 +224,14 @@ bool ObjectTreeView::viewportEvent(QEvent* event)
 
 void ObjectTreeView::startDrag(Qt::DropActions)
 {
-    if (!dragDataFactory_ || !currentIndex().isValid()) return;
+    DragFocused();
+}
+
+void ObjectTreeView::DragFocused()
+{
+    if (!model_ || !currentIndex().isValid()) return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(dragDataFactory_());
+    drag->setMimeData(model_->mimeData({currentIndex()}));
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     emit DragEnded();
 }

@@ -4,12 +4,9 @@
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
-#include <functional>
 #include <string>
 
 #include "browser/object_tree_model.h"
-
-class QMimeData;
 
 namespace velmora {
 
@@ -24,7 +21,8 @@ public:
     void SetTreeModel(ObjectTreeModel* model);
     ObjectTreeModel* TreeModel() const { return model_; }
 
-    ObjectTreeModel::Node* FocusedNode() const;
+    // The focused node's index; invalid without one.
+    QModelIndex FocusedIndex() const { return currentIndex(); }
 
     // "Hide methods/functions": every member node that stands for a method
     // is hidden while `hide` holds; root nodes are left alone. Nodes made
@@ -40,8 +38,8 @@ public:
     // comparison; invalid when none does.
     QModelIndex FindVisible(const QString& typed, const QModelIndex& start) const;
 
-    // Supplies the data of a drag when one starts.
-    void SetDragDataFactory(std::function<QMimeData*()> factory) { dragDataFactory_ = std::move(factory); }
+    // Starts a drag of the focused node, whose text the model renders.
+    void DragFocused();
 
     void keyboardSearch(const QString& search) override;
 
@@ -63,10 +61,11 @@ protected:
 private:
     void OnExpanded(const QModelIndex& index);
     void OnRowsInserted(const QModelIndex& parent, int first, int last);
-    void SetHidden(ObjectTreeModel::Node* node, bool hide);
+    void SetHidden(const QModelIndex& index, bool hide);
     void SetHot(const QModelIndex& index);
     // Whether the node is on display: not hidden, and its ancestors expanded.
     bool IsShown(const QModelIndex& index) const;
+    bool IsMethod(const QModelIndex& index) const;
     void ScrollFocusedIntoView();
 
     ObjectTreeModel* model_ = nullptr;
@@ -74,7 +73,6 @@ private:
     QPersistentModelIndex hot_;
     QString searchText_;
     QElapsedTimer searchTimer_;
-    std::function<QMimeData*()> dragDataFactory_;
 };
 
 } // namespace velmora

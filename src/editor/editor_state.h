@@ -4,7 +4,12 @@
 
 namespace velmora {
 
-// The path editor's state, owned by the main window.
+// The follow indicator's colour, which the editor's handlers also read back:
+// lime while typing moves the tree, red while following is off or suspended,
+// gray while the editor does not have the focus.
+enum class FollowColour { Gray, Lime, Red };
+
+// The path editor's state, owned by the path editor.
 struct EditorState {
     // The editor's own key handling is active.
     bool FollowEnabled = false;
@@ -16,6 +21,7 @@ struct EditorState {
     bool ValueMode = false;
     // The drag in progress carries the editor's text instead of a tree path.
     bool DragFromEditor = false;
+    FollowColour Indicator = FollowColour::Gray;
 };
 
 } // namespace velmora

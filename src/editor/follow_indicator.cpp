@@ -4,16 +4,19 @@
 
 namespace velmora {
 
-FollowIndicator::FollowIndicator(QWidget* parent) : QWidget(parent)
+QColor FollowIndicator::ColourOf(FollowColour colour)
 {
-    setFixedSize(13, 8);
+    switch (colour) {
+    case FollowColour::Lime: return Lime;
+    case FollowColour::Red: return Red;
+    case FollowColour::Gray: break;
+    }
+    return Gray;
 }
 
-void FollowIndicator::SetColour(const QColor& colour)
+FollowIndicator::FollowIndicator(const EditorState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
-    if (colour == colour_) return;
-    colour_ = colour;
-    update();
+    setFixedSize(13, 8);
 }
 
 void FollowIndicator::paintEvent(QPaintEvent*)
@@ -21,7 +24,7 @@ void FollowIndicator::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::black);
-    painter.setBrush(colour_);
+    painter.setBrush(ColourOf(state_.Indicator));
     painter.drawEllipse(QRectF(0.5, 0.5, width() - 1.0, height() - 1.0));
 }
 

@@ -3,28 +3,29 @@
 #include <QColor>
 #include <QWidget>
 
+#include "editor/editor_state.h"
+
 namespace velmora {
 
-// The small circle right of the path editor that shows whether typing moves
-// the tree: lime following, red off or suspended, gray without focus.
+// The small circle right of the path editor that paints the editor state's
+// follow colour. It holds no state of its own.
 class FollowIndicator : public QWidget {
     Q_OBJECT
 public:
     static inline const QColor Lime{0, 255, 0};
     static inline const QColor Red{255, 0, 0};
     static inline const QColor Gray{128, 128, 128};
+    static QColor ColourOf(FollowColour colour);
 
-    explicit FollowIndicator(QWidget* parent = nullptr);
+    FollowIndicator(const EditorState& state, QWidget* parent = nullptr);
 
-    QColor Colour() const { return colour_; }
-    void SetColour(const QColor& colour);
     QSize sizeHint() const override { return {13, 8}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QColor colour_ = Gray;
+    const EditorState& state_;
 };
 
 } // namespace velmora

@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -19,47 +18,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "browser/object_tree_model.h"
+#include "browser/actions.h"
 #include "browser/object_tree_view.h"
-#include "browser/path_mime_data.h"
-#include "editor/follow_indicator.h"
+#include "browser/tree_panel.h"
+#include "catalogue/products.h"
+#include "editor/path_editor.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
 
 namespace velmora {
-
-namespace {
-
-// Lets the context menus' shortcuts win over the keys the controls handle
-// themselves (the line edit's and the tree's own Ctrl+C, for instance).
-class MenuShortcutsFirst : public QObject {
-public:
-    MenuShortcutsFirst(QObject* parent, QList<QAction*> actions) : QObject(parent), actions_(std::move(actions)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            const QKeySequence pressed(key->keyCombination());
-            for (QAction* action : actions_)
-                if (action->isEnabled() && action->shortcut() == pressed) return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QList<QAction*> actions_;
-};
-
-QAction* NamedAction(QObject* parent, const char* name, const QString& caption)
-{
-    auto* action = new QAction(caption, parent);
-    action->setObjectName(QLatin1String(name));
-    return action;
-}
-
-} // namespace
 
 WindowServices WindowServices::Desktop()
 {
@@ -80,10 +47,15 @@ WindowServices WindowServices::Desktop()
 }
 
 MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidget* parent)
-    : QMainWindow(parent), settingsFileName_(std::move(settingsFileName)), services_(std::move(services))
+    : QMainWindow(parent),
+      settingsFileName_(std::move(settingsFileName)),
+      services_(std::move(services)),
+      guard_([this](const QString& message) { services_.ShowError(this, message); })
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
+    browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
+    editor_ = new PathEditor(*browser_, guard_);
     BuildLayout();
     BuildMenus();
 
@@ -94,7 +66,7 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
     timer1_ = new QTimer(this);
     timer1_->setInterval(50);
-    connect(timer1_, &QTimer::timeout, this, [this] { Guard([this] { StartupTimerFired(); }); });
+    connect(timer1_, &QTimer::timeout, this, [this] { guard_([this] { StartupTimerFired(); }); });
 
     // Designed placement: a client area of 728 x 548, centred on the screen.
     resize(728, 548);
@@ -106,8 +78,8 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree borrows the catalogue's entries: empty it first.
-    treeModel_->Clear();
+    // The tree borrows the catalogue's entries, which go first.
+    browser_->ClearTree();
 }
 
 void MainWindow::BuildLayout()
@@ -127,11 +99,7 @@ void MainWindow::BuildLayout()
     vtPanel->setObjectName(QStringLiteral("VTPanel"));
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
-    tree_ = new ObjectTreeView(vtPanel);
-    tree_->setObjectName(QStringLiteral("VT"));
-    treeModel_ = new ObjectTreeModel(model_.Catalogue, [this] { return CurrentRenderContext(); }, this);
-    tree_->SetTreeModel(treeModel_);
-    vtLayout->addWidget(tree_);
+    vtLayout->addWidget(browser_->View());
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -151,13 +119,7 @@ void MainWindow::BuildLayout()
 
     auto* right = new QVBoxLayout();
     right->setSpacing(0);
-    memo_ = new QPlainTextEdit(panel1);
-    memo_->setObjectName(QStringLiteral("Memo"));
-    memo_->setReadOnly(true);
-    memo_->setFrameStyle(QFrame::NoFrame);
-    memo_->setFocusPolicy(Qt::ClickFocus);
-    memo_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    right->addWidget(memo_, 1);
+    right->addWidget(browser_->Memo(), 1);
 
     auto* panel2 = new QWidget(panel1);
     panel2->setObjectName(QStringLiteral("Panel2"));
@@ -189,61 +151,23 @@ void MainWindow::BuildLayout()
     splitter->setStretchFactor(1, 0);
     splitter->setSizes({728 - 165 - 2, 165});
     outer->addWidget(splitter, 1);
-
-    auto* editPanel = new QWidget(central);
-    editPanel->setObjectName(QStringLiteral("EditPanel"));
-    editPanel->setFixedHeight(22);
-    auto* editLayout = new QHBoxLayout(editPanel);
-    editLayout->setContentsMargins(0, 0, 2, 0);
-    editLayout->setSpacing(3);
-    edit1_ = new QLineEdit(editPanel);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
-    follow_ = new FollowIndicator(editPanel);
-    follow_->setObjectName(QStringLiteral("follow"));
-    follow_->setToolTip(QStringLiteral("Editingstate: green=followpath"));
-    onCB_ = new QCheckBox(editPanel);
-    onCB_->setObjectName(QStringLiteral("OnCB"));
-    onCB_->setTristate(true);
-    onCB_->setCheckState(Qt::PartiallyChecked);
-    onCB_->setFocusPolicy(Qt::NoFocus);
-    onCB_->setToolTip(QStringLiteral("Allow follow path"));
-    editLayout->addWidget(edit1_, 1);
-    editLayout->addWidget(follow_);
-    editLayout->addWidget(onCB_);
-    outer->addWidget(editPanel);
+    outer->addWidget(editor_);
 
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
 
     // The editor line is where the user starts; the tree follows it.
-    setTabOrder(edit1_, tree_);
+    setTabOrder(editor_->Edit1(), browser_->View());
 
     connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
-    connect(newBtn_, &QPushButton::clicked, this, [this] { Guard([this] { NewBtnClick(); }); });
-    connect(tree_, &ObjectTreeView::Expanding, this, [this] {
+    connect(newBtn_, &QPushButton::clicked, this, [this] { guard_([this] { editor_->NewBtnClick(); }); });
+    // The first expansion shows New; nothing hides it again.
+    connect(browser_->View(), &ObjectTreeView::Expanding, newBtn_, [this] {
         if (!newBtn_->isVisible()) newBtn_->show();
     });
-    connect(tree_, &ObjectTreeView::DragEnded, this, &MainWindow::OnTreeDragEnded);
-    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { Guard([this] { VTFocusChanged(); }); });
-    connect(edit1_, &QLineEdit::textChanged, this, [this](const QString& text) {
-        // An emptied line starts again at the top of the tree.
-        if (!text.isEmpty()) return;
-        tree_->selectionModel()->clearSelection();
-        const QModelIndex first = treeModel_->index(0, 0);
-        if (first.isValid()) tree_->setCurrentIndex(first);
-    });
-    tree_->SetDragDataFactory([this] { return CreateDragData(); });
-}
-
-QAction* MainWindow::AddCheck(QMenu* menu, const char* name, const QString& caption, bool checked)
-{
-    QAction* action = NamedAction(this, name, caption);
-    action->setCheckable(true);
-    action->setChecked(checked);
-    menu->addAction(action);
-    return action;
+    connect(browser_->HelpAction(), &QAction::triggered, this, [this] { editor_->Help1Click(false); });
+    connect(browser_->NewAction(), &QAction::triggered, this, [this] { guard_([this] { editor_->NewBtnClick(); }); });
 }
 
 void MainWindow::BuildMenus()
@@ -255,37 +179,40 @@ void MainWindow::BuildMenus()
     // A catalogue file whose title names no product leaves every entry
     // unmarked, so the group must allow that.
     loadGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    for (const LoadMenuEntry& e : kLoadMenuEntries) {
-        QAction* action = NamedAction(this, e.name, QString::fromLatin1(e.caption));
+    for (int i = 0; i <= kProductCount; ++i) {
+        const bool manual = i == kProductCount;
+        QAction* action = manual ? NamedAction(this, kManualLoadName, QString::fromLatin1(kManualLoadCaption))
+                                 : NamedAction(this, kProducts[i].menuName, QString::fromLatin1(kProducts[i].caption));
         action->setCheckable(true);
-        action->setData(e.tag);
-        action->setVisible(e.visibleAtStart);
+        action->setData(manual ? kManualTag : i);
+        action->setVisible(manual || kProducts[i].visibleAtStart);
         loadGroup_->addAction(action);
         loadMenu_->addAction(action);
         loadEntries_.append(action);
         connect(action, &QAction::triggered, this, [this, action] {
             action->setChecked(true);  // choosing an entry always marks it
-            Guard([this, action] { CSClick(action); });
+            guard_([this, action] { CSClick(action); });
         });
     }
     loadMenu_->addSeparator()->setObjectName(QStringLiteral("N3"));
-    exit1_ = NamedAction(this, "Exit1", QStringLiteral("Exit"));
-    loadMenu_->addAction(exit1_);
-    connect(exit1_, &QAction::triggered, this, &QWidget::close);
+    QAction* exit1 = NamedAction(this, "Exit1", QStringLiteral("Exit"));
+    loadMenu_->addAction(exit1);
+    connect(exit1, &QAction::triggered, this, &QWidget::close);
 
-    // Language.
+    // Language: the path editor writes its line anew.
     QMenu* language = menuBar()->addMenu(QStringLiteral("L&anguage"));
     language->setObjectName(QStringLiteral("Language"));
-    languageGroup_ = new QActionGroup(this);
+    auto* languageGroup = new QActionGroup(this);
     const std::pair<const char*, const char*> languages[] = {
         {"VisB", "Visual Basic"}, {"Delphi", "Delphi (with typecasting)"}, {"JavaScript", "JavaScript"}};
     int tag = 0;
     for (const auto& [name, caption] : languages) {
-        QAction* action = AddCheck(language, name, QString::fromLatin1(caption), tag == 2);
+        QAction* action = CheckAction(this, name, QString::fromLatin1(caption), tag == 2);
         action->setData(tag++);
-        languageGroup_->addAction(action);
+        languageGroup->addAction(action);
+        language->addAction(action);
         languageEntries_.append(action);
-        connect(action, &QAction::triggered, this, [this] { Guard([this] { languageClick(); }); });
+        connect(action, &QAction::triggered, this, [this] { guard_([this] { editor_->languageClick(); }); });
     }
 
     // File.
@@ -297,78 +224,24 @@ void MainWindow::BuildMenus()
     file->addAction(savefile_);
     file->addAction(loadfile_);
     file->addSeparator();
-    loadAtStartup_ = AddCheck(file, "Loadatstartup", QStringLiteral("Load at startup"), false);
+    loadAtStartup_ = CheckAction(this, "Loadatstartup", QStringLiteral("Load at startup"), false);
+    file->addAction(loadAtStartup_);
     for (QAction* a : {savefile_, loadfile_})
-        connect(a, &QAction::triggered, this, [this, a] { Guard([this, a] { SavefileClick(a); }); });
+        connect(a, &QAction::triggered, this, [this, a] { guard_([this, a] { SavefileClick(a); }); });
 
-    // Options.
+    // Options: the tree's, then the window's own.
     QMenu* options = menuBar()->addMenu(QStringLiteral("&Options"));
     options->setObjectName(QStringLiteral("Options1"));
-    hidefunctions_ = AddCheck(options, "Hidefunctions", QStringLiteral("Hide methods/functions"), false);
-    hideconstants_ = AddCheck(options, "Hideconstants", QStringLiteral("Hide constants"), false);
+    const TreeOptionActions& tree = browser_->Options();
+    options->addAction(tree.Hidefunctions);
+    options->addAction(tree.Hideconstants);
     options->addSeparator();
-    showparameters_ = AddCheck(options, "Showparameters", QStringLiteral("Show parameters"), true);
-    showresult_ = AddCheck(options, "Showresult", QStringLiteral("Show result"), true);
-    showconsts_ = AddCheck(options, "Showconsts", QStringLiteral("Show const params and result"), true);
+    options->addAction(tree.Showparameters);
+    options->addAction(tree.Showresult);
+    options->addAction(tree.Showconsts);
     options->addSeparator();
-    minimizetotray_ = AddCheck(options, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
-    connect(hidefunctions_, &QAction::triggered, this, [this] { Guard([this] { HidefunctionsClick(); }); });
-    connect(hideconstants_, &QAction::triggered, this, [this] { Guard([this] { HideconstantsClick(); }); });
-    for (QAction* a : {showparameters_, showresult_})
-        connect(a, &QAction::triggered, this, [this] { Guard([this] { ShowparametersClick(); }); });
-
-    // The tree's context menu. New is hidden from the menu, but its shortcut
-    // works: the action stays on the widget without being shown.
-    QMenu* popup1 = new QMenu(this);
-    popup1->setObjectName(QStringLiteral("PopupMenu1"));
-    copy1_ = NamedAction(this, "Copy1", QStringLiteral("Copy"));
-    copy1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    QAction* help2 = NamedAction(this, "Help2", QStringLiteral("Help"));
-    help2->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* new1 = NamedAction(this, "New1", QStringLiteral("New"));
-    new1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    popup1->addAction(copy1_);
-    popup1->addAction(help2);
-    for (QAction* a : {copy1_, help2, new1}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        tree_->addAction(a);
-    }
-    tree_->installEventFilter(new MenuShortcutsFirst(tree_, {copy1_, help2, new1}));
-    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tree_, &QWidget::customContextMenuRequested, this,
-            [this, popup1](const QPoint& pos) { popup1->popup(tree_->viewport()->mapToGlobal(pos)); });
-
-    // The editor's context menu.
-    QMenu* editPop = new QMenu(this);
-    editPop->setObjectName(QStringLiteral("EditPop"));
-    follow1_ = NamedAction(this, "Follow1", QStringLiteral("Follow"));
-    follow1_->setCheckable(true);
-    follow1_->setChecked(true);
-    follow1_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* help1 = NamedAction(this, "Help1", QStringLiteral("Help"));
-    help1->setShortcut(QKeySequence(Qt::Key_F1));
-    QAction* new2 = NamedAction(this, "New2", QStringLiteral("New"));
-    new2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    copy2_ = NamedAction(this, "Copy2", QStringLiteral("Copy"));
-    copy2_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    editPop->addAction(follow1_);
-    editPop->addAction(help1);
-    editPop->addAction(copy2_);
-    for (QAction* a : {follow1_, help1, new2, copy2_}) {
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        edit1_->addAction(a);
-    }
-    edit1_->installEventFilter(new MenuShortcutsFirst(edit1_, {follow1_, help1, new2, copy2_}));
-    edit1_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(edit1_, &QWidget::customContextMenuRequested, this,
-            [this, editPop](const QPoint& pos) { editPop->popup(edit1_->mapToGlobal(pos)); });
-
-    connect(copy1_, &QAction::triggered, this, [this] { Guard([this] { Copy1Click(CopySource::TreeMenu); }); });
-    connect(copy2_, &QAction::triggered, this, [this] { Guard([this] { Copy1Click(CopySource::EditorMenu); }); });
-    connect(help1, &QAction::triggered, this, [this] { Help1Click(true); });
-    connect(help2, &QAction::triggered, this, [this] { Help1Click(false); });
-    for (QAction* a : {new1, new2})
-        connect(a, &QAction::triggered, this, [this] { Guard([this] { NewBtnClick(); }); });
+    minimizetotray_ = CheckAction(this, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
+    options->addAction(minimizetotray_);
 }
 
 QString MainWindow::StatusText() const
@@ -391,17 +264,6 @@ ScriptLanguage MainWindow::Language() const
     return position >= 0 && position <= 2 ? static_cast<ScriptLanguage>(position) : ScriptLanguage::JavaScript;
 }
 
-RenderContext MainWindow::CurrentRenderContext() const
-{
-    RenderContext ctx;
-    ctx.ShowParameters = showparameters_->isChecked();
-    ctx.ShowResult = showresult_->isChecked();
-    ctx.Language = Language();
-    ctx.TypePrefix = model_.TypePrefix;
-    ctx.Catalogue = &model_.Catalogue;
-    return ctx;
-}
-
 int MainWindow::CheckedPosition(const QList<QAction*>& entries) const
 {
     for (int i = 0; i < entries.size(); ++i)
@@ -418,7 +280,7 @@ Registry& MainWindow::SystemRegistry()
 bool MainWindow::event(QEvent* event)
 {
     const bool result = QMainWindow::event(event);
-    if (event->type() == QEvent::WindowActivate && !firstActivationDone_) Guard([this] { FormActivate(); });
+    if (event->type() == QEvent::WindowActivate && !firstActivationDone_) guard_([this] { FormActivate(); });
     return result;
 }
 
@@ -426,34 +288,19 @@ void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     if (!settingsRead_) {
-        Guard([this] { FormShow(); });
+        guard_([this] { FormShow(); });
         // Some desktops (or none, under a bare X server) never activate a new
         // window; the first activation's work must not wait for that.
         QTimer::singleShot(0, this, [this] {
-            if (!firstActivationDone_) Guard([this] { FormActivate(); });
+            if (!firstActivationDone_) guard_([this] { FormActivate(); });
         });
     }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    Guard([this] { FormCloseQuery(); });
+    guard_([this] { FormCloseQuery(); });
     event->accept();
-}
-
-QMimeData* MainWindow::CreateDragData()
-{
-    // Rendered when the drop target asks, from the state of that moment.
-    return new PathMimeData([this] {
-        QString text = editor_.DragFromEditor ? edit1_->text() : FocusedCopyText();
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char(';'))) text += QLatin1Char(';');
-        return text;
-    });
-}
-
-void MainWindow::OnTreeDragEnded()
-{
-    editor_.DragFromEditor = false;
 }
 
 } // namespace velmora

@@ -2,32 +2,26 @@
 
 #include <QMainWindow>
 
-#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "browser/command_guard.h"
 #include "catalogue/catalogue_model.h"
-#include "editor/editor_state.h"
 #include "render/render_context.h"
 
 class QAction;
 class QActionGroup;
-class QCheckBox;
-class QLineEdit;
-class QMimeData;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 
 namespace velmora {
 
-class FollowIndicator;
-class ObjectTreeModel;
-class ObjectTreeView;
+class PathEditor;
 class Registry;
+class TreePanel;
 
 // What the window asks of the desktop, so tests can stand in for dialogs,
 // message boxes, screens and the registry.
@@ -48,17 +42,13 @@ struct WindowServices {
     static WindowServices Desktop();
 };
 
-// The main window: the object tree with its menus, the information panel,
-// the path editor line and the status line. It owns the catalogue and the
-// editor state for its whole life.
+// The main window: it owns the catalogue and composes the rooms (the object
+// tree with its information panel, and the path editor under it), lays them
+// out with the menus, status line and buttons, and runs the loads, the
+// settings and the start-up.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Who asked for a copy: the tree's menu (clipboard), the editor's menu
-    // (the editor's text to the clipboard) or the window itself (the path
-    // into the editor line).
-    enum class CopySource { TreeMenu, EditorMenu, Window };
-
     MainWindow(QString settingsFileName, WindowServices services = WindowServices::Desktop(),
                QWidget* parent = nullptr);
     ~MainWindow() override;
@@ -78,7 +68,6 @@ public:
 
     // Loads.
     void CSClick(QAction* entry);
-    void Button1Click(QAction* entry);
     // As the menu does, with the file of the manual entry already chosen.
     // Returns whether a library was found.
     bool CSClick(QAction* entry, const QString& chosenFile);
@@ -86,41 +75,14 @@ public:
     void SavefileClick(QAction* sender);
     void LoadCatalogueFile(const std::string& fileName);
 
-    // The tree.
-    void PopulateTree();
-    void HidefunctionsClick();
-    void HideconstantsClick();
-    void ShowparametersClick();
-    void languageClick();
-    void NewBtnClick();
-    void Help1Click(bool fromEditor);
-
-    // Copy, drag and the panel.
-    void Copy1Click(CopySource source);
-    bool PutOnClipboard(const QString& text);
-    void VTFocusChanged();
-    // The focused node's path as it is copied, without ";"; empty without one.
-    QString FocusedCopyText() const;
-    // The data of a drag from the tree: the focused node's path, or the
-    // editor's text while a drag from the editor runs, with ";" appended.
-    QMimeData* CreateDragData();
-
-    // Runs a command: an error shows its message and the program goes on.
-    template <class F>
-    void Guard(F&& command);
-
     CatalogueModel& Model() { return model_; }
-    EditorState& Editor() { return editor_; }
-    ObjectTreeView* Tree() const { return tree_; }
-    ObjectTreeModel* TreeModel() const { return treeModel_; }
-    QLineEdit* Edit1() const { return edit1_; }
-    QPlainTextEdit* Memo() const { return memo_; }
+    TreePanel& Browser() const { return *browser_; }
+    PathEditor& Editor() const { return *editor_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
     QMenu* LoadMenu() const { return loadMenu_; }
     QString StatusText() const;
     const QString& SettingsFileName() const { return settingsFileName_; }
-    RenderContext CurrentRenderContext() const;
     ScriptLanguage Language() const;
 
 protected:
@@ -131,33 +93,33 @@ protected:
 private:
     void BuildLayout();
     void BuildMenus();
-    QAction* AddCheck(QMenu* menu, const char* name, const QString& caption, bool checked);
     void SetStatus(const QString& text, bool repaint = false);
+    // Every change of the catalogue goes through here: the tree lets go of
+    // the entries before `change` runs and shows the new ones when it
+    // returns true. An error leaves the tree empty.
+    template <class F>
+    bool ReplaceCatalogue(F&& change);
     void MarkLoadEntryForTitle();
-    void ClearTreeAndCatalogue();
     QString DefaultCatalogueFileName() const;
     Registry& SystemRegistry();
     int CheckedPosition(const QList<QAction*>& entries) const;
-    void OnTreeDragEnded();
 
     QString settingsFileName_;
     WindowServices services_;
+    CommandGuard guard_;
     CatalogueModel model_;
-    EditorState editor_;
     std::unique_ptr<Registry> registry_;
 
     bool settingsRead_ = false;
     bool firstActivationDone_ = false;
     bool suppressStartupLoad_ = false;
 
+    // The rooms.
+    TreePanel* browser_ = nullptr;
+    PathEditor* editor_ = nullptr;
+
     // Controls.
-    ObjectTreeModel* treeModel_ = nullptr;
-    ObjectTreeView* tree_ = nullptr;
-    QPlainTextEdit* memo_ = nullptr;
     QProgressBar* progressBar_ = nullptr;
-    QLineEdit* edit1_ = nullptr;
-    FollowIndicator* follow_ = nullptr;
-    QCheckBox* onCB_ = nullptr;
     QPushButton* exitBtn_ = nullptr;
     QPushButton* infoBtn_ = nullptr;
     QPushButton* newBtn_ = nullptr;
@@ -166,33 +128,13 @@ private:
     // Menus.
     QMenu* loadMenu_ = nullptr;
     QActionGroup* loadGroup_ = nullptr;
-    QList<QAction*> loadEntries_;  // the eleven radio entries, in menu order
-    QAction* exit1_ = nullptr;
-    QActionGroup* languageGroup_ = nullptr;
+    QList<QAction*> loadEntries_;  // the products and the manual entry, in menu order
     QList<QAction*> languageEntries_;
     QAction* savefile_ = nullptr;
     QAction* loadfile_ = nullptr;
     QAction* loadAtStartup_ = nullptr;
-    QAction* hidefunctions_ = nullptr;
-    QAction* hideconstants_ = nullptr;
-    QAction* showparameters_ = nullptr;
-    QAction* showresult_ = nullptr;
-    QAction* showconsts_ = nullptr;
     QAction* minimizetotray_ = nullptr;
-    QAction* copy1_ = nullptr;
-    QAction* copy2_ = nullptr;
-    QAction* follow1_ = nullptr;
     QString openFilter_;  // the open dialog keeps its filter between uses
 };
-
-template <class F>
-void MainWindow::Guard(F&& command)
-{
-    try {
-        command();
-    } catch (const std::exception& e) {
-        services_.ShowError(this, QString::fromUtf8(e.what()));
-    }
-}
 
 } // namespace velmora

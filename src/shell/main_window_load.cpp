@@ -5,14 +5,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProgressBar>
-#include <QStatusBar>
 #include <QTimer>
 
-#include "browser/object_tree_model.h"
 #include "browser/text_conversion.h"
-#include "catalogue/link.h"
+#include "browser/tree_panel.h"
+#include "catalogue/catalogue_load.h"
 #include "catalogue/type_library_location.h"
-#include "catalogue/typelib_reader.h"
 #include "common/errors.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
@@ -29,17 +27,20 @@ const QString kAllFilesFilter = QStringLiteral("All files (*)");
 
 } // namespace
 
+template <class F>
+bool MainWindow::ReplaceCatalogue(F&& change)
+{
+    browser_->ClearTree();
+    if (!change()) return false;
+    browser_->PopulateTree();
+    return true;
+}
+
 QString MainWindow::DefaultCatalogueFileName() const
 {
     QString title = ToQString(model_.LibraryTitle);
     title.remove(QLatin1Char(' '));
     return QDir(services_.ExecutableDir).filePath(title + QStringLiteral(".txt"));
-}
-
-void MainWindow::ClearTreeAndCatalogue()
-{
-    treeModel_->Clear();
-    model_.Catalogue.Clearlist();
 }
 
 void MainWindow::CSClick(QAction* entry)
@@ -49,43 +50,32 @@ void MainWindow::CSClick(QAction* entry)
 
 bool MainWindow::CSClick(QAction* entry, const QString& chosenFile)
 {
-    model_.TitleFromCaption(FromQString(entry->text()));
-    ClearTreeAndCatalogue();
-    // Let the emptied tree be painted before the long read.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const bool found = Button1Click(entry, chosenFile);
     savefile_->setVisible(true);
     return found;
 }
 
-void MainWindow::Button1Click(QAction* entry)
-{
-    Button1Click(entry, QString());
-}
-
 bool MainWindow::Button1Click(QAction* entry, const QString& chosenFile)
 {
-    if (!model_.Catalogue.Empty()) treeModel_->Clear();
-    model_.Catalogue.Clearlist();
-    model_.CompletionList.Clearlist();
-
-    std::unique_ptr<ITypeLib> library;
     const int tag = entry->data().toInt();
-    if (tag == kManualTag) {
-        QString fileName = chosenFile;
-        if (fileName.isEmpty()) {
-            openFilter_ = kAllFileFilter;
-            fileName = services_.GetOpenFileName(this, QString(), kTextFilter + QStringLiteral(";;") + kAllFileFilter,
-                                                 &openFilter_);
-            if (fileName.isEmpty()) return false;
+    const LibraryOpener openLibrary = [&]() -> std::unique_ptr<ITypeLib> {
+        if (tag == kManualTag) {
+            QString fileName = chosenFile;
+            if (fileName.isEmpty()) {
+                openFilter_ = kAllFileFilter;
+                fileName = services_.GetOpenFileName(this, QString(),
+                                                     kTextFilter + QStringLiteral(";;") + kAllFileFilter, &openFilter_);
+                if (fileName.isEmpty()) return nullptr;
+            }
+            return LoadTypeLib(FromQString(fileName), SystemRegistry());
         }
-        library = LoadTypeLib(FromQString(fileName), SystemRegistry());
-    } else if (tag >= 0 && tag < kLoadMenuEntryCount - 1) {
-        library = FindRegisteredTypeLib(ProgIdTable[tag], SystemRegistry());
-    }
-    if (!library) return false;
+        if (tag >= 0 && tag < kProductCount) return FindRegisteredTypeLib(kProducts[tag].progId, SystemRegistry());
+        return nullptr;
+    };
 
-    ReaderObserver observer;
+    LoadObserver observer;
+    // Let the emptied tree be painted before the long read.
+    observer.Emptied = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     observer.Status = [this](const std::string& text) { SetStatus(ToQString(text), true); };
     observer.ProgressShown = [this](bool shown) {
         progressBar_->setValue(0);
@@ -103,12 +93,14 @@ bool MainWindow::Button1Click(QAction* entry, const QString& chosenFile)
         sinceRepaint.start();
     };
     observer.TitleChanged = [this](const std::string& title) { setWindowTitle(ToQString(title)); };
-    ReadTypeLibrary(model_, *library, observer);
 
-    SetStatus(QStringLiteral("Populating tree"), true);
-    PopulateTree();
-    SetStatus(QStringLiteral("Done"), true);
-    return true;
+    const bool found = ReplaceCatalogue([&] {
+        if (!LoadTypeLibrary(model_, FromQString(entry->text()), openLibrary, observer)) return false;
+        SetStatus(QStringLiteral("Populating tree"), true);
+        return true;
+    });
+    if (found) SetStatus(QStringLiteral("Done"), true);
+    return found;
 }
 
 void MainWindow::SavefileClick(QAction* sender)
@@ -129,11 +121,11 @@ void MainWindow::SavefileClick(QAction* sender)
 
 void MainWindow::LoadCatalogueFile(const std::string& fileName)
 {
-    ClearTreeAndCatalogue();
-    SetStatus(QStringLiteral("Loading and initializing..."), true);
-    model_.Catalogue.LoadFromFile(fileName, model_.LibraryTitle);
-    LinkCatalogue(model_.Catalogue);
-    PopulateTree();
+    ReplaceCatalogue([&] {
+        SetStatus(QStringLiteral("Loading and initializing..."), true);
+        velmora::LoadCatalogueFile(model_, fileName);
+        return true;
+    });
     SetStatus(QString());
     setWindowTitle(ToQString(model_.LibraryTitle));
     MarkLoadEntryForTitle();
@@ -144,7 +136,7 @@ void MainWindow::MarkLoadEntryForTitle()
 {
     // From the bottom up, so "InDesign CS3" wins over "InDesign CS".
     for (int i = static_cast<int>(loadEntries_.size()) - 1; i >= 0; --i) {
-        if (model_.LibraryTitle.find(kLoadMenuEntries[i].caption) != std::string::npos) {
+        if (model_.LibraryTitle.find(FromQString(loadEntries_[i]->text())) != std::string::npos) {
             loadEntries_[i]->setChecked(true);
             return;
         }
@@ -155,7 +147,7 @@ void MainWindow::MarkLoadEntryForTitle()
 void MainWindow::OpenFileWhenShown(const QString& fileName)
 {
     suppressStartupLoad_ = true;
-    QTimer::singleShot(0, this, [this, fileName] { Guard([this, fileName] { OpenFile(fileName); }); });
+    QTimer::singleShot(0, this, [this, fileName] { guard_([this, fileName] { OpenFile(fileName); }); });
 }
 
 void MainWindow::OpenFile(const QString& fileName)

@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include "browser/text_conversion.h"
+#include "browser/tree_panel.h"
 #include "catalogue/type_library_location.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
 #include "shell/settings_file.h"
-#include "browser/text_conversion.h"
 
 namespace velmora {
 
@@ -34,11 +35,12 @@ void MainWindow::FormShow()
         resize(width - (frame.width() - this->width()), height - (frame.height() - this->height()));
     }
 
-    hidefunctions_->setChecked(ini.ReadBool("Options", "HideFunctions", false));
-    hideconstants_->setChecked(ini.ReadBool("Options", "HideConstants", false));
-    showparameters_->setChecked(ini.ReadBool("Options", "ShowParams", true));
-    showresult_->setChecked(ini.ReadBool("Options", "ShowResult", true));
-    showconsts_->setChecked(ini.ReadBool("Options", "ShowConsts", true));
+    const TreeOptionActions& tree = browser_->Options();
+    tree.Hidefunctions->setChecked(ini.ReadBool("Options", "HideFunctions", false));
+    tree.Hideconstants->setChecked(ini.ReadBool("Options", "HideConstants", false));
+    tree.Showparameters->setChecked(ini.ReadBool("Options", "ShowParams", true));
+    tree.Showresult->setChecked(ini.ReadBool("Options", "ShowResult", true));
+    tree.Showconsts->setChecked(ini.ReadBool("Options", "ShowConsts", true));
     minimizetotray_->setChecked(ini.ReadBool("Options", "MinimizeToTray", true));
 
     // Positions outside a menu leave its designed marks alone.
@@ -58,10 +60,10 @@ void MainWindow::FormActivate()
     // Marked first: a lookup that fails ends this command with a message,
     // and showing that message activates the window again.
     firstActivationDone_ = true;
-    for (int i = 0; i < kLoadMenuEntryCount - 1; ++i) {
+    for (int i = 0; i < kProductCount; ++i) {
         QAction* entry = loadEntries_[i];
         if (!entry->isVisible()) continue;
-        if (!FindRegisteredTypeLib(ProgIdTable[i], SystemRegistry())) entry->setVisible(false);
+        if (!FindRegisteredTypeLib(kProducts[i].progId, SystemRegistry())) entry->setVisible(false);
     }
     if (!suppressStartupLoad_ && QFileInfo::exists(settingsFileName_)) timer1_->start();
 }
@@ -83,11 +85,12 @@ void MainWindow::StartupTimerFired()
 void MainWindow::FormCloseQuery()
 {
     SettingsFile ini(FromQString(settingsFileName_));
-    ini.WriteBool("Options", "HideFunctions", hidefunctions_->isChecked());
-    ini.WriteBool("Options", "HideConstants", hideconstants_->isChecked());
-    ini.WriteBool("Options", "ShowParams", showparameters_->isChecked());
-    ini.WriteBool("Options", "ShowResult", showresult_->isChecked());
-    ini.WriteBool("Options", "ShowConsts", showconsts_->isChecked());
+    const TreeOptionActions& tree = browser_->Options();
+    ini.WriteBool("Options", "HideFunctions", tree.Hidefunctions->isChecked());
+    ini.WriteBool("Options", "HideConstants", tree.Hideconstants->isChecked());
+    ini.WriteBool("Options", "ShowParams", tree.Showparameters->isChecked());
+    ini.WriteBool("Options", "ShowResult", tree.Showresult->isChecked());
+    ini.WriteBool("Options", "ShowConsts", tree.Showconsts->isChecked());
     ini.WriteBool("Options", "MinimizeToTray", minimizetotray_->isChecked());
     ini.WriteBool("Files", "LoadAtStartup", loadAtStartup_->isChecked());
     ini.WriteString("Files", "FileToLoad", model_.CatalogueFileName);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
+
 #include "browser/incremental_search.h"
 #include "browser/object_tree_model.h"
 #include "browser/panel_text.h"
@@ -12,8 +14,8 @@ namespace {
 
 // Every index made leads back to itself through parent() and index(), and
 // the counts agree with hasChildren, after the tree was opened deep. (Qt's
-// model tester cannot be used: it opens ten levels of every node, and this
-// tree has no bottom.)
+// model tester opens every node it finds, so it runs only over a catalogue
+// without cycles, below.)
 void CheckConsistent(const ObjectTreeModel& model, const QModelIndex& parent, int& checked)
 {
     const int rows = model.rowCount(parent);
@@ -50,13 +52,42 @@ TEST(ObjectTreeModel, IndexesAndParentsAgreeAtEveryDepth)
         // Down the first member that opens.
         QModelIndex next;
         for (int row = 0; row < model.rowCount(node) && !next.isValid(); ++row)
-            if (model.CanExpand(model.NodeOf(model.index(row, 0, node)))) next = model.index(row, 0, node);
+            if (model.CanExpand(model.index(row, 0, node))) next = model.index(row, 0, node);
         node = next;
     }
-    EXPECT_EQ(ObjectTreeModel::Level(model.NodeOf(node)), 4);
+    EXPECT_EQ(ObjectTreeModel::LevelOf(node), 4);
     int checked = 0;
     CheckConsistent(model, QModelIndex(), checked);
     EXPECT_GT(checked, catalogue.Count() + 30);
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
+{
+    TParamlist catalogue;
+    std::string title;
+    ParseCatalogueText(catalogue,
+                       test::CrLfLines({"T", "Application", "", "2",
+                                        "Documents", "2", "", "", "Documents", "0",
+                                        "Name", "4", "", "", "string", "0",
+                                        "Document", "", "1",
+                                        "Close", "1", "", "", "void", "0",
+                                        "Documents", "", "2",
+                                        "Count", "4", "", "", "long", "0",
+                                        "Item", "2", "Index;variant", "", "Document", "0",
+                                        "Empty", "", "0"}),
+                       title);
+    LinkCatalogue(catalogue);
+    ObjectTreeModel model(catalogue, [] { return RenderContext(); });
+    model.Populate();
+    // The tester walks the whole tree, fetching every level it finds, and
+    // checks every index, parent and count on the way, and each insertion
+    // and reset while it watches.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex documents = model.index(0, 0, model.index(0, 0));
+    ASSERT_EQ(model.NameOf(documents), "Documents");
+    EXPECT_TRUE(model.ChildrenMade(documents));
     model.Clear();
     EXPECT_EQ(model.rowCount(), 0);
 }

@@ -67,7 +67,7 @@ TEST_F(LoadLibraryTest, TheManualEntryReadsTheChosenLibrary)
     EXPECT_EQ(w.StatusText(), "Done");
     EXPECT_FALSE(w.ProgressBar()->isVisible());
     EXPECT_TRUE(Action("Savefile")->isVisible());
-    ASSERT_GT(w.TreeModel()->rowCount(), 0);
+    ASSERT_GT(w.Browser().TreeModel()->rowCount(), 0);
     EXPECT_EQ(w.Model().Catalogue.Name(0), "Application");
     EXPECT_EQ(w.Model().Catalogue.Name(w.Model().Catalogue.Count() - 1).rfind("id", 0), 0u)
         << "the product's enumeration types stand last";

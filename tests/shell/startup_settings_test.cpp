@@ -22,7 +22,7 @@ TEST_F(StartupTest, FirstRunUsesDefaultsAndCloseWritesEverySection)
     EXPECT_EQ(w.windowTitle(), "Velmora");
     EXPECT_EQ(w.Model().LibraryTitle, "InDesign CS2");
     EXPECT_EQ(w.Model().TypePrefix, "id");
-    EXPECT_EQ(w.TreeModel()->rowCount(), 0);
+    EXPECT_EQ(w.Browser().TreeModel()->rowCount(), 0);
     EXPECT_FALSE(Action("Savefile")->isVisible());
     EXPECT_FALSE(w.NewBtn()->isVisible());
 

@@ -29,9 +29,9 @@ using TreeWindowTest = WindowTest;
 std::vector<std::string> ShownRoots(MainWindow& w)
 {
     std::vector<std::string> names;
-    ObjectTreeModel* model = w.TreeModel();
+    ObjectTreeModel* model = w.Browser().TreeModel();
     for (int row = 0; row < model->rowCount(); ++row)
-        if (!w.Tree()->isRowHidden(row, QModelIndex())) names.push_back(model->NameOf(model->NodeOf(model->index(row, 0))));
+        if (!w.Browser().View()->isRowHidden(row, QModelIndex())) names.push_back(model->NameOf(model->index(row, 0)));
     return names;
 }
 
@@ -71,7 +71,7 @@ TEST_F(TreeWindowTest, AFailedLoadLeavesAnEmptyTreeAndSaysWhy)
     Action("loadfile")->trigger();
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(errors_[0], "'x' is not a valid integer value");
-    EXPECT_EQ(w.TreeModel()->rowCount(), 0);
+    EXPECT_EQ(w.Browser().TreeModel()->rowCount(), 0);
     EXPECT_EQ(w.StatusText(), "Loading and initializing...");
     EXPECT_EQ(w.windowTitle(), "Small Model");
     EXPECT_EQ(w.Model().CatalogueFileName, good);
@@ -101,13 +101,13 @@ TEST_F(TreeWindowTest, EachFilterChangesOnlyItsOwnNodes)
     Action("Hideconstants")->trigger();
     EXPECT_EQ(ShownRoots(w), (std::vector<std::string>{"Application", "IdentityMatrix", "Node"}));
     Action("Hidefunctions")->trigger();
-    EXPECT_TRUE(w.Tree()->isRowHidden(close.row(), close.parent()));
+    EXPECT_TRUE(w.Browser().View()->isRowHidden(close.row(), close.parent()));
     EXPECT_EQ(ShownRoots(w), (std::vector<std::string>{"Application", "IdentityMatrix", "Node"}));
     Action("Hideconstants")->trigger();
     EXPECT_EQ(ShownRoots(w).size(), 5u);
-    EXPECT_TRUE(w.Tree()->isRowHidden(close.row(), close.parent())) << "methods stay hidden";
+    EXPECT_TRUE(w.Browser().View()->isRowHidden(close.row(), close.parent())) << "methods stay hidden";
     Action("Hidefunctions")->trigger();
-    EXPECT_FALSE(w.Tree()->isRowHidden(close.row(), close.parent()));
+    EXPECT_FALSE(w.Browser().View()->isRowHidden(close.row(), close.parent()));
 }
 
 TEST_F(TreeWindowTest, MembersMadeLaterFollowTheMethodFilter)
@@ -118,7 +118,7 @@ TEST_F(TreeWindowTest, MembersMadeLaterFollowTheMethodFilter)
     Action("loadfile")->trigger();
     const QModelIndex close = Path({"Application", "Close"});
     ASSERT_TRUE(close.isValid());
-    EXPECT_TRUE(w.Tree()->isRowHidden(close.row(), close.parent()));
+    EXPECT_TRUE(w.Browser().View()->isRowHidden(close.row(), close.parent()));
 }
 
 TEST_F(TreeWindowTest, ASelfReturningTypeOpensLevelAfterLevel)
@@ -128,24 +128,24 @@ TEST_F(TreeWindowTest, ASelfReturningTypeOpensLevelAfterLevel)
     Action("loadfile")->trigger();
     EXPECT_FALSE(w.NewBtn()->isVisible());
 
-    ObjectTreeModel* model = w.TreeModel();
+    ObjectTreeModel* model = w.Browser().TreeModel();
     QModelIndex node = Path({"Node"});
-    w.Tree()->expand(node);
+    w.Browser().View()->expand(node);
     EXPECT_TRUE(w.NewBtn()->isVisible()) << "the first expansion shows New";
     for (int level = 1; level <= 5; ++level) {
         node = model->index(0, 0, node);  // Next
         ASSERT_TRUE(node.isValid()) << level;
         EXPECT_EQ(TextOf(node), "next: node; readonly");
         EXPECT_TRUE(model->hasChildren(node));
-        EXPECT_FALSE(model->NodeOf(node)->childrenMade) << "made only when opened, level " << level;
-        w.Tree()->expand(node);
+        EXPECT_FALSE(model->ChildrenMade(node)) << "made only when opened, level " << level;
+        w.Browser().View()->expand(node);
         EXPECT_EQ(model->rowCount(node), 2) << level;
     }
-    EXPECT_EQ(ObjectTreeModel::Level(model->NodeOf(node)), 5);
+    EXPECT_EQ(ObjectTreeModel::LevelOf(node), 5);
 
     // Closing and opening again adds nothing.
-    w.Tree()->collapse(node);
-    w.Tree()->expand(node);
+    w.Browser().View()->collapse(node);
+    w.Browser().View()->expand(node);
     EXPECT_EQ(model->rowCount(node), 2);
     const QModelIndex value = model->index(1, 0, node);
     EXPECT_FALSE(model->hasChildren(value)) << "a string has no members";
@@ -156,9 +156,9 @@ TEST_F(TreeWindowTest, IncrementalSearchComparesTheStartOfVisibleTexts)
     MainWindow& w = Open();
     openAnswers_.push_back(QString::fromStdString(test::SourcePath("examples/sample-publisher.txt")));
     Action("loadfile")->trigger();
-    ObjectTreeView* tree = w.Tree();
+    ObjectTreeView* tree = w.Browser().View();
     tree->setFocus();
-    const QModelIndex first = w.TreeModel()->index(0, 0);
+    const QModelIndex first = w.Browser().TreeModel()->index(0, 0);
     tree->setCurrentIndex(first);
 
     EXPECT_EQ(TextOf(tree->FindVisible("DOC", first)), "document");
@@ -186,12 +186,12 @@ TEST_F(TreeWindowTest, CancellingTheManualLoadLeavesAnEmptyCatalogue)
     MainWindow& w = Open();
     openAnswers_.push_back(QString::fromStdString(WriteCatalogue("small.txt", kSmall)));
     Action("loadfile")->trigger();
-    ASSERT_GT(w.TreeModel()->rowCount(), 0);
+    ASSERT_GT(w.Browser().TreeModel()->rowCount(), 0);
     w.Model().TypePrefix = "Ps";
 
     Action("Loadtylibmanually1")->trigger();  // the dialog answers nothing: cancelled
     EXPECT_EQ(w.Model().Catalogue.Count(), 0);
-    EXPECT_EQ(w.TreeModel()->rowCount(), 0);
+    EXPECT_EQ(w.Browser().TreeModel()->rowCount(), 0);
     EXPECT_EQ(w.Model().LibraryTitle, "Load typelib manually");
     EXPECT_EQ(w.Model().TypePrefix, "Ps") << "the manual entry's caption names no product";
     EXPECT_TRUE(Action("Savefile")->isVisible());

@@ -81,15 +81,15 @@ QAction* WindowTest::Action(const char* name) const
 
 QModelIndex WindowTest::Path(std::initializer_list<const char*> names) const
 {
-    ObjectTreeModel* model = window_->TreeModel();
-    ObjectTreeView* view = window_->Tree();
+    ObjectTreeModel* model = window_->Browser().TreeModel();
+    ObjectTreeView* view = window_->Browser().View();
     QModelIndex parent;
     for (const char* name : names) {
         if (parent.isValid()) view->expand(parent);
         QModelIndex found;
         for (int row = 0; row < model->rowCount(parent); ++row) {
             const QModelIndex child = model->index(row, 0, parent);
-            if (model->NameOf(model->NodeOf(child)) == name) {
+            if (model->NameOf(child) == name) {
                 found = child;
                 break;
             }
@@ -102,7 +102,7 @@ QModelIndex WindowTest::Path(std::initializer_list<const char*> names) const
 
 std::string WindowTest::TextOf(const QModelIndex& index) const
 {
-    return FromQString(window_->TreeModel()->data(index).toString());
+    return FromQString(window_->Browser().TreeModel()->data(index).toString());
 }
 
 } // namespace velmora::test

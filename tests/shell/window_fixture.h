@@ -10,6 +10,8 @@
 
 #include "browser/object_tree_model.h"
 #include "browser/object_tree_view.h"
+#include "browser/tree_panel.h"
+#include "editor/path_editor.h"
 #include "shell/main_window.h"
 #include "support/test_util.h"
 
