@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -79,13 +80,50 @@ void ObjectTreeView::OnRowsInserted(const QModelIndex& parent, int first, int la
     }
 }
 
+void ObjectTreeView::ScrollVertically(const QModelIndex& index, ScrollHint hint)
+{
+    if (!index.isValid()) return;
+    const int x = horizontalScrollBar()->value();
+    scrollTo(index, hint);
+    horizontalScrollBar()->setValue(x);
+}
+
 void ObjectTreeView::ScrollFocusedIntoView()
 {
+    ScrollVertically(currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+void ObjectTreeView::KeepFocusShown()
+{
     const QModelIndex current = currentIndex();
-    if (!current.isValid()) return;
-    const int x = horizontalScrollBar()->value();
-    scrollTo(current, QAbstractItemView::PositionAtCenter);
-    horizontalScrollBar()->setValue(x);
+    QModelIndex target = current;
+    for (QModelIndex up = current; up.isValid(); up = up.parent())
+        if (isRowHidden(up.row(), up.parent())) target = up.parent();
+    if (target != current) setCurrentIndex(target);
+}
+
+void ObjectTreeView::TextsChanged()
+{
+    // The column follows its contents only when the layout is redone; a
+    // repaint alone would cut longer texts off with "...".
+    resizeColumnToContents(0);
+    viewport()->update();
+}
+
+void ObjectTreeView::keyPressEvent(QKeyEvent* event)
+{
+    // Typing in the tree is the incremental search. The view's own "*"
+    // (expand everything below) would never end: the tree leads back to
+    // itself. Every other key opens one level at most.
+    if (event->key() == Qt::Key_Asterisk) {
+        keyboardSearch(event->text());
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    QTreeView::keyPressEvent(event);
+    // Focus set by the program does not scroll the view; a user walking the
+    // tree with the keys must see where the focus went.
+    if (currentIndex() != before) ScrollVertically(currentIndex(), QAbstractItemView::EnsureVisible);
 }
 
 void ObjectTreeView::ApplyMethodFilter(bool hide)
@@ -106,6 +144,7 @@ void ObjectTreeView::ApplyMethodFilter(bool hide)
         }
     }
     setUpdatesEnabled(true);
+    KeepFocusShown();
     ScrollFocusedIntoView();
 }
 
@@ -121,6 +160,7 @@ void ObjectTreeView::ApplyConstantFilter(bool hide, const std::string& prefix)
         SetHidden(root, hide && enumeration);
     }
     setUpdatesEnabled(true);
+    KeepFocusShown();
     ScrollFocusedIntoView();
 }
 
@@ -165,7 +205,7 @@ void ObjectTreeView::keyboardSearch(const QString& search)
     const QModelIndex found = FindVisible(searchText_, start);
     if (!found.isValid()) return;
     setCurrentIndex(found);
-    scrollTo(found, QAbstractItemView::PositionAtCenter);
+    ScrollFocusedIntoView();
 }
 
 void ObjectTreeView::OnExpanded(const QModelIndex& index)
@@ -213,7 +253,8 @@ bool ObjectTreeView::viewportEvent(QEvent* event)
         const QModelIndex index = indexAt(help->pos());
         const QRect rect = visualRect(index);
         const int textWidth = index.isValid() ? sizeHintForIndex(index).width() : 0;
-        if (index.isValid() && rect.left() + textWidth > viewport()->width())
+        const bool cut = textWidth > rect.width() || rect.left() + textWidth > viewport()->width();
+        if (index.isValid() && cut)
             QToolTip::showText(help->globalPos(), model_->data(index).toString(), viewport(), rect);
         else
             QToolTip::hideText();

@@ -43,6 +43,12 @@ public:
 
     void keyboardSearch(const QString& search) override;
 
+    // The focused node, scrolled into view up or down, centred; the view
+    // never scrolls sideways for it, so the starts of the texts stay in view.
+    void ScrollFocusedIntoView();
+    // After a display change: the column takes the width of the texts now.
+    void TextsChanged();
+
 signals:
     // The node under the mouse changed (either may be invalid).
     void HotChanged(const QModelIndex& oldHot, const QModelIndex& newHot);
@@ -52,6 +58,7 @@ signals:
     void DragEnded();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -66,7 +73,11 @@ private:
     // Whether the node is on display: not hidden, and its ancestors expanded.
     bool IsShown(const QModelIndex& index) const;
     bool IsMethod(const QModelIndex& index) const;
-    void ScrollFocusedIntoView();
+    // Scrolls up or down only, keeping the horizontal position.
+    void ScrollVertically(const QModelIndex& index, ScrollHint hint);
+    // A filter that hid the focused node moves the focus to the nearest
+    // ancestor that stays shown (none for a hidden type).
+    void KeepFocusShown();
 
     ObjectTreeModel* model_ = nullptr;
     bool hideMethods_ = false;

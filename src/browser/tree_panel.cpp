@@ -121,8 +121,8 @@ void TreePanel::HideconstantsClick()
 
 void TreePanel::ShowparametersClick()
 {
-    // Texts are made when painted: a repaint is all it takes.
-    view_->viewport()->update();
+    // Texts are made when painted: the view only lays them out anew.
+    view_->TextsChanged();
 }
 
 QString TreePanel::FocusedCopyText() const
