@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "browser/clipboard.h"
 #include "browser/object_tree_model.h"
 #include "browser/object_tree_view.h"
+#include "browser/path_mime_data.h"
 #include "browser/tree_panel.h"
 #include "editor/follow_indicator.h"
 
@@ -41,6 +43,7 @@ PathEditor::PathEditor(TreePanel& tree, CommandGuard guard, QWidget* parent)
     BuildContextMenu();
 
     connect(edit1_, &QLineEdit::textChanged, this, [this](const QString& text) { Edit1Change(text); });
+    edit1_->installEventFilter(this);
     connect(&tree_, &TreePanel::FocusChanged, this, [this] { guard_([this] { TreeFocusChanged(); }); });
     // A drag from the editor carries the line's text until it ends.
     tree_.SetDragOverride([this]() -> std::optional<QString> {
@@ -88,7 +91,32 @@ void PathEditor::WriteTreePathIntoLine()
     const QString text = tree_.FocusedCopyText();
     state_.InBrackets = true;
     ++state_.BracketDepth;
+    SetLineText(text);
+}
+
+void PathEditor::SetLineText(const QString& text)
+{
     edit1_->setText(text);
+    edit1_->setCursorPosition(0);
+}
+
+bool PathEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == edit1_ && event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // The press that starts a drag from the tree focuses the node, and
+        // that writes its path into a line whose caret stands at its start.
+        // The drop then brings the same path: it replaces the line instead
+        // of standing in it twice.
+        const bool fromTree = qobject_cast<const PathMimeData*>(drop->mimeData()) != nullptr;
+        if (fromTree && !edit1_->text().isEmpty() && edit1_->text() == tree_.FocusedCopyText()) {
+            edit1_->setText(drop->mimeData()->text());
+            edit1_->setFocus();
+            drop->acceptProposedAction();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PathEditor::CopyLineToClipboard()

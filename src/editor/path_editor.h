@@ -46,6 +46,14 @@ public:
     void Help1Click(bool fromEditor);
     // Emptying the line sends the tree back to its first node.
     void Edit1Change(const QString& text);
+    // The program's way to set the line's text. Like the platform's edit
+    // control, it leaves the caret at the start (position 0): the rule that
+    // the tree's path goes into a line whose caret stands at its start, and
+    // the editor's key handling, rely on it.
+    void SetLineText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildContextMenu();
