@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "cli/cli.h"
+#include "cli/window_arguments.h"
+#include "common/errors.h"
 
 #ifdef VELMORA_WITH_GUI
 #include "shell/run_window.h"
@@ -23,7 +25,21 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto status = velmora::cli::RunCommandLine(args, std::cout, std::cerr)) return *status;
 #ifdef VELMORA_WITH_GUI
-    return velmora::RunWindow(argc, argv);
+    // The window's arguments and the display are checked before the window's
+    // libraries start, so a mistake gets a message instead of the toolkit's
+    // abort.
+    velmora::cli::WindowArguments window;
+    try {
+        window = velmora::cli::ParseWindowArguments(args);
+    } catch (const velmora::VelmoraError& e) {
+        std::cerr << "velmora: " << e.what() << '\n';
+        return 1;
+    }
+    if (const std::string why = velmora::cli::WindowUnavailableReason(); !why.empty()) {
+        std::cerr << "velmora: " << why << '\n';
+        return 1;
+    }
+    return velmora::RunWindow(argc, argv, window.settingsFile, window.fileToOpen);
 #else
     std::cerr << "velmora: this build has no window\n" << velmora::cli::UsageText();
     return 1;

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "shell/main_window.h"
 #include "shell/settings_location.h"
@@ -10,31 +11,38 @@
 
 namespace velmora {
 
-int RunWindow(int argc, char** argv)
+namespace {
+
+// The toolkit ends the program when it cannot start (no display it can
+// open, no platform plugin): say so in one line and leave with status 1
+// instead of an abort.
+QtMessageHandler previousHandler = nullptr;
+
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
+    if (type != QtFatalMsg) {
+        if (previousHandler) previousHandler(type, context, message);
+        return;
+    }
+    const QString firstLine = message.section(QLatin1Char('\n'), 0, 0);
+    std::fprintf(stderr, "velmora: cannot open the window: %s\n", firstLine.toLocal8Bit().constData());
+    std::_Exit(1);
+}
+
+} // namespace
+
+int RunWindow(int argc, char** argv, const std::string& settingsFile, const std::string& fileToOpen)
+{
+    previousHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
 
-    // Qt has taken its own options out of the arguments by now.
-    QString settings;
-    QString file;
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QStringLiteral("--settings") && i + 1 < args.size()) {
-            settings = args[++i];
-        } else if (a.startsWith(QLatin1Char('-')) || !file.isEmpty()) {
-            std::fprintf(stderr, "velmora: unexpected argument %s (see velmora --help)\n", a.toLocal8Bit().constData());
-            return 1;
-        } else {
-            file = a;
-        }
-    }
-    if (settings.isEmpty()) settings = DefaultSettingsFileName();
-
+    const QString settings =
+        settingsFile.empty() ? DefaultSettingsFileName() : QString::fromLocal8Bit(settingsFile.c_str());
     MainWindow window(settings);
-    if (!file.isEmpty()) window.OpenFileWhenShown(file);
+    if (!fileToOpen.empty()) window.OpenFileWhenShown(QString::fromLocal8Bit(fileToOpen.c_str()));
     window.show();
     return app.exec();
 }
