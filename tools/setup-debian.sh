@@ -7,6 +7,7 @@ packages=(
   libgtest-dev              # tests
   libbenchmark-dev          # benchmarks
   mingw-w64-tools           # widl, which compiles the type-library test fixtures
+  xvfb twm xfonts-base      # a private X server with a window manager for the desktop tests
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -42,6 +42,10 @@ WindowServices WindowServices::Desktop()
     };
     s.OpenRegistry = [] { return OpenSystemRegistry(); };
     s.PointOnScreen = [](const QPoint& point) { return QGuiApplication::screenAt(point) != nullptr; };
+    s.DesktopArea = [] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableVirtualGeometry() : QRect(0, 0, 640, 480);
+    };
     s.ExecutableDir = QCoreApplication::applicationDirPath();
     return s;
 }
@@ -279,16 +283,26 @@ Registry& MainWindow::SystemRegistry()
 
 bool MainWindow::event(QEvent* event)
 {
+    // The status line shows the program's own texts ("Done", a load's
+    // progress, the editor's refusals); hovering a menu entry must not wipe
+    // them out.
+    if (event->type() == QEvent::StatusTip) return true;
     const bool result = QMainWindow::event(event);
+    // The window manager's frame shows up as a move of the inner window.
+    if (event->type() == QEvent::Move) FitStoredOuterSize();
     if (event->type() == QEvent::WindowActivate && !firstActivationDone_) guard_([this] { FormActivate(); });
     return result;
 }
 
-void MainWindow::showEvent(QShowEvent* event)
+void MainWindow::setVisible(bool visible)
 {
-    QMainWindow::showEvent(event);
-    if (!settingsRead_) {
-        guard_([this] { FormShow(); });
+    // The settings are read as the window first shows, before it exists on
+    // the screen: a position set then is the frame's, as stored, while one
+    // set once the window exists would be the inside's.
+    const bool first = visible && !settingsRead_;
+    if (first) guard_([this] { FormShow(); });
+    QMainWindow::setVisible(visible);
+    if (first) {
         // Some desktops (or none, under a bare X server) never activate a new
         // window; the first activation's work must not wait for that.
         QTimer::singleShot(0, this, [this] {

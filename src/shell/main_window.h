@@ -36,6 +36,8 @@ struct WindowServices {
     std::function<std::unique_ptr<Registry>()> OpenRegistry;
     // Whether some screen contains the point (the stored placement's test).
     std::function<bool(const QPoint& point)> PointOnScreen;
+    // The part of all screens together that windows may use.
+    std::function<QRect()> DesktopArea;
     // The folder of default file names (the executable's).
     QString ExecutableDir;
 
@@ -87,7 +89,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void setVisible(bool visible) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -102,6 +104,9 @@ private:
     void MarkLoadEntryForTitle();
     QString DefaultCatalogueFileName() const;
     Registry& SystemRegistry();
+    // Sizes the window so that its outer size, frame included, is the
+    // stored one, once the window manager has given it a frame.
+    void FitStoredOuterSize();
     int CheckedPosition(const QList<QAction*>& entries) const;
 
     QString settingsFileName_;
@@ -113,6 +118,7 @@ private:
     bool settingsRead_ = false;
     bool firstActivationDone_ = false;
     bool suppressStartupLoad_ = false;
+    QSize storedOuterSize_;  // valid while the stored size waits for the frame
 
     // The rooms.
     TreePanel* browser_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -153,7 +154,8 @@ void MainWindow::OpenFileWhenShown(const QString& fileName)
 void MainWindow::OpenFile(const QString& fileName)
 {
     suppressStartupLoad_ = true;
-    const std::string name = FromQString(fileName);
+    // Remembered for the next start, which may run in another folder.
+    const std::string name = FromQString(QFileInfo(fileName).absoluteFilePath());
     if (!StartsLikeTypeLibrary(name)) {
         LoadCatalogueFile(name);
         return;
@@ -162,7 +164,7 @@ void MainWindow::OpenFile(const QString& fileName)
     manual->setChecked(true);
     // Unlike the menu, a file named on the command line that is no type
     // library is worth a message.
-    if (!CSClick(manual, fileName)) throw VelmoraError("\"" + name + "\" cannot be read as a type library");
+    if (!CSClick(manual, ToQString(name))) throw VelmoraError("\"" + name + "\" cannot be read as a type library");
 }
 
 } // namespace velmora

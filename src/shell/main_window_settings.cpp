@@ -1,6 +1,9 @@
 // Start-up and closing: the settings file, the first activation and the
 // start-up load.
 #include <QAction>
+
+#include <algorithm>
+#include <cstdint>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -28,11 +31,31 @@ void MainWindow::FormShow()
     const int left = ini.ReadInteger("Window", "Left", frame.x());
     if (services_.PointOnScreen(QPoint(left, 0))) {
         const int top = ini.ReadInteger("Window", "Top", frame.y());
-        const int width = ini.ReadInteger("Window", "Width", frame.width());
-        const int height = ini.ReadInteger("Window", "Height", frame.height());
+        // A hand-edited size is kept to what the screens can show: a huge
+        // one would ask for gigabytes of window, a negative one makes no
+        // sense. Compared in 64 bits, as the stored numbers may be any.
+        const QRect area = services_.DesktopArea();
+        const QSize least = minimumSizeHint().expandedTo(QSize(1, 1));
+        auto limit = [](int64_t value, int low, int high) {
+            return static_cast<int>(std::clamp<int64_t>(value, low, std::max(low, high)));
+        };
+        const int width = limit(ini.ReadInteger("Window", "Width", frame.width()), least.width(), area.width());
+        const int height = limit(ini.ReadInteger("Window", "Height", frame.height()), least.height(), area.height());
+        // The frame's corner goes where it was: the toolkit places the frame.
         move(left, top);
-        // The stored size is the outer one, decorations included.
-        resize(width - (frame.width() - this->width()), height - (frame.height() - this->height()));
+        // The stored size is the outer one, frame included. The frame is
+        // known only once the window manager has put one around the window:
+        // until then the size is taken as the inner one, and it is set
+        // again when the frame shows (FitStoredOuterSize).
+        const bool stored =
+            !ini.ReadString("Window", "Width", "").empty() || !ini.ReadString("Window", "Height", "").empty();
+        if (stored) {
+            storedOuterSize_ = QSize(width, height);
+            resize(storedOuterSize_);
+            FitStoredOuterSize();
+            // A desktop without frames never sends one.
+            QTimer::singleShot(2000, this, [this] { storedOuterSize_ = QSize(); });
+        }
     }
 
     const TreeOptionActions& tree = browser_->Options();
@@ -52,6 +75,15 @@ void MainWindow::FormShow()
         loadEntries_[typeLib]->setChecked(true);
     }
     settingsRead_ = true;
+}
+
+void MainWindow::FitStoredOuterSize()
+{
+    if (!storedOuterSize_.isValid()) return;
+    const QSize frameExtra = frameGeometry().size() - size();
+    if (frameExtra.isNull()) return;  // no frame yet
+    resize(storedOuterSize_ - frameExtra);
+    storedOuterSize_ = QSize();
 }
 
 void MainWindow::FormActivate()

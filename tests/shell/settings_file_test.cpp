@@ -81,5 +81,18 @@ TEST(SettingsFile, AFailedWriteSaysWhere)
     }
 }
 
+TEST(SettingsFile, KeepsEveryByteItDoesNotUnderstand)
+{
+    test::TempDir dir;
+    const std::string file = dir.File("v.ini");
+    const std::string odd = std::string("Odd=a\0b", 7);
+    test::WriteBytes(file, Lf({"[Options]", odd, "HideFunctions=0", "[Later]", "Kept=1"}));
+    SettingsFile ini(file);
+    EXPECT_EQ(ini.ReadString("Later", "Kept", ""), "1") << "a NUL ends nothing";
+    ini.WriteBool("Options", "HideFunctions", true);
+    ini.Save();
+    EXPECT_EQ(test::ReadBytes(file), Lf({"[Options]", odd, "HideFunctions=1", "[Later]", "Kept=1"}));
+}
+
 } // namespace
 } // namespace velmora

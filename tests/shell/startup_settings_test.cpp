@@ -86,6 +86,33 @@ TEST_F(StartupTest, StoredPlacementIsUsedOnlyWhenItLiesOnAScreen)
     EXPECT_EQ(offScreen.size(), QSize(728, 548)) << "the designed size stays too";
 }
 
+TEST_F(StartupTest, AStoredSizeIsKeptToTheScreens)
+{
+    struct Case {
+        const char* width;
+        const char* height;
+        QSize expected;  // the desktop stand-in is 1920 x 1080
+    };
+    const Case cases[] = {
+        {"40000", "30000", QSize(1920, 1080)},
+        {"2147483647", "2147483647", QSize(1920, 1080)},
+        {"-2147483648", "-2147483648", QSize(0, 0)},
+        {"800", "600", QSize(800, 600)},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(std::string("[Window]\nLeft=0\nTop=0\nWidth=") + c.width + "\nHeight=" + c.height + "\n");
+        MainWindow& w = Open();
+        const QSize outer = w.frameGeometry().size();
+        if (c.expected.isEmpty()) {
+            EXPECT_GT(outer.width(), 0) << c.width;
+            EXPECT_LE(outer.width(), 1920) << c.width;
+        } else {
+            EXPECT_EQ(outer, c.expected) << c.width;
+        }
+        window_.reset();
+    }
+}
+
 TEST_F(StartupTest, LoadsAtStartupOnlyWhenBothKeysAskForIt)
 {
     const std::string catalogue = WriteCatalogue("start.txt", CrLfLines({"Start Title", "Thing", "", "0"}));

@@ -37,6 +37,7 @@ MainWindow& WindowTest::Open(const QString& file)
     services.ShowError = [this](QWidget*, const QString& message) { errors_ << message; };
     services.OpenRegistry = [] { return OpenEmptyRegistry(); };
     services.PointOnScreen = [this](const QPoint&) { return pointsOnScreen_; };
+    services.DesktopArea = [] { return QRect(0, 0, 1920, 1080); };
     services.ExecutableDir = QString::fromStdString(dir_.Path().string());
     SetUpServices(services);
     window_ = std::make_unique<MainWindow>(QString::fromStdString(settings_), services);
