@@ -98,10 +98,58 @@ void BuildSyntheticCatalogue(TParamlist& catalogue, SyntheticSize size)
     }
 }
 
-std::string SyntheticCatalogueText(SyntheticSize size)
+void ChangeToNextVersion(TParamlist& catalogue)
+{
+    for (int t = catalogue.Count() - 1; t >= 0; --t) {
+        if (t % 97 == 50) {
+            (void)catalogue.Delete(t);
+            continue;
+        }
+        TParamlist* members = catalogue.Entry(t)->Members;
+        if (!members) continue;
+        for (int m = members->Count() - 1; m >= 0; --m) {
+            TLibentry& e = *members->Entry(m);
+            switch ((t * 31 + m) % 60) {
+            case 0: (void)members->Delete(m); break;
+            case 1: e.ResultType = e.ResultType == "double" ? "integer" : "variant"; break;
+            case 2: e.ReadOnly = !e.ReadOnly; break;
+            case 3:
+                if (e.IsMethod) {
+                    e.ParamNames += "|Extra";
+                    e.ParamTypes += "|boolean";
+                    ++e.OptionalCount;
+                }
+                break;
+            case 4: e.Description += " (changed in this version)"; break;
+            default: break;
+            }
+        }
+        if (t % 10 == 3) {
+            auto added = std::make_unique<TLibentry>();
+            added->IsMethod = true;
+            added->ParamNames = "Options";
+            added->ParamTypes = "variant";
+            added->OptionalCount = 1;
+            added->ResultType = "void";
+            added->Description = "New in this version";
+            members->AddObject("NewAction" + std::to_string(t), std::move(added));
+        }
+    }
+    for (int t = 0; t < 10; ++t) {
+        auto type = std::make_unique<TLibentry>();
+        type->Description = "A type new in this version";
+        auto members = std::make_unique<TParamlist>();
+        Add(*members, "Name").ResultType = "string";
+        type->AdoptMembers(std::move(members));
+        catalogue.AddObject("Added" + TypeName(t), std::move(type));
+    }
+}
+
+std::string SyntheticCatalogueText(SyntheticSize size, bool nextVersion)
 {
     TParamlist catalogue;
     BuildSyntheticCatalogue(catalogue, size);
+    if (nextVersion) ChangeToNextVersion(catalogue);
     return FormatCatalogueText(catalogue, "Synthetic Publisher Type Library");
 }
 

@@ -18,7 +18,13 @@ struct SyntheticSize {
 // types with constants at the end. Deterministic. Not linked.
 void BuildSyntheticCatalogue(TParamlist& catalogue, SyntheticSize size = {});
 
-// The same catalogue as the bytes of a catalogue file.
-std::string SyntheticCatalogueText(SyntheticSize size = {});
+// Changes a synthetic catalogue as a product's next release changes its
+// model: a few types gone and a few new, and in the others members added,
+// removed and changed (result types, flags, parameters, descriptions), one
+// member in a few dozen. Deterministic.
+void ChangeToNextVersion(TParamlist& catalogue);
+
+// The catalogue, or its next version, as the bytes of a catalogue file.
+std::string SyntheticCatalogueText(SyntheticSize size = {}, bool nextVersion = false);
 
 } // namespace velmora::bench

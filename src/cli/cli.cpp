@@ -1,12 +1,31 @@
 #include "cli/cli.h"
 
 #include <exception>
+#include <string_view>
 
 #include "cli/modes.h"
 #include "common/errors.h"
 #include "velmora_version.h"
 
 namespace velmora::cli {
+
+namespace {
+
+struct Mode {
+    std::string_view option;
+    int (*run)(const std::vector<std::string>& args, std::ostream& out);
+    // Each mode keeps its own contract: --diff exits as diff does, 1 being
+    // its answer "different", so its failures take 2.
+    int failureStatus;
+};
+
+constexpr Mode kModes[] = {
+    {"--dump", RunDump, 1},
+    {"--list-paths", RunListPaths, 1},
+    {"--diff", RunDiff, 2},
+};
+
+} // namespace
 
 std::string UsageText()
 {
@@ -26,6 +45,15 @@ std::string UsageText()
            "      text, a tab, the script text that Copy gives for it. Default language\n"
            "      js; --no-params and --no-result clear the display options, the --hide\n"
            "      options apply the tree's filters.\n"
+           "  velmora --diff OLD NEW [--language vb|delphi|js] [--no-descriptions]\n"
+           "      Compares two versions of a model (each an INPUT) and lists what changed,\n"
+           "      one line each, fields separated by tabs: \"+\" or \"-\" with a type added\n"
+           "      or removed, or with a type and a member added or removed; \"~\" with a\n"
+           "      type, a member, what changed, the old and the new value. Types and\n"
+           "      members are paired by name (no renames guessed) and shown as the tree\n"
+           "      shows them (default language js). A summary line ends the report.\n"
+           "      --no-descriptions ignores descriptions. Exit status 0 when equal, 1 when\n"
+           "      different, 2 on failure.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"
@@ -42,20 +70,22 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
 {
     if (args.empty()) return std::nullopt;
     const std::string& mode = args[0];
-    try {
-        if (mode == "--help" || mode == "-h") {
-            out << UsageText();
-            return 0;
+    if (mode == "--help" || mode == "-h") {
+        out << UsageText();
+        return 0;
+    }
+    if (mode == "--version") {
+        out << VELMORA_PRODUCT_NAME << ' ' << VELMORA_VERSION << '\n';
+        return 0;
+    }
+    for (const Mode& m : kModes) {
+        if (mode != m.option) continue;
+        try {
+            return m.run(args, out);
+        } catch (const std::exception& e) {
+            err << "velmora: " << e.what() << '\n';
+            return m.failureStatus;
         }
-        if (mode == "--version") {
-            out << VELMORA_PRODUCT_NAME << ' ' << VELMORA_VERSION << '\n';
-            return 0;
-        }
-        if (mode == "--dump") return RunDump(args, out);
-        if (mode == "--list-paths") return RunListPaths(args, out);
-    } catch (const std::exception& e) {
-        err << "velmora: " << e.what() << '\n';
-        return 1;
     }
     return std::nullopt;
 }

@@ -23,14 +23,6 @@ namespace {
 // without end.
 constexpr int kMaxDepth = 1000;
 
-ScriptLanguage ParseLanguage(const std::string& text)
-{
-    if (text == "vb") return ScriptLanguage::VisualBasic;
-    if (text == "delphi") return ScriptLanguage::Delphi;
-    if (text == "js") return ScriptLanguage::JavaScript;
-    throw VelmoraError("--language must be vb, delphi or js, not '" + text + "'");
-}
-
 int ParseDepth(const std::string& text)
 {
     int depth = -1;

@@ -10,5 +10,7 @@ namespace velmora::cli {
 // returns its exit status; failures throw VelmoraError.
 int RunDump(const std::vector<std::string>& args, std::ostream& out);
 int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
+// Exits 0 when the two versions are equal and 1 when they differ.
+int RunDiff(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli

@@ -42,4 +42,12 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args, size_t first,
     return parsed;
 }
 
+ScriptLanguage ParseLanguage(const std::string& text)
+{
+    if (text == "vb") return ScriptLanguage::VisualBasic;
+    if (text == "delphi") return ScriptLanguage::Delphi;
+    if (text == "js") return ScriptLanguage::JavaScript;
+    throw VelmoraError("--language must be vb, delphi or js, not '" + text + "'");
+}
+
 } // namespace velmora::cli

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "render/render_context.h"
+
 namespace velmora::cli {
 
 // The arguments of one mode: positional arguments in order, and options with
@@ -23,5 +25,8 @@ struct ParsedOptions {
 ParsedOptions ParseOptions(const std::vector<std::string>& args, size_t first,
                            const std::vector<std::string>& valueOptions,
                            const std::vector<std::string>& flagOptions);
+
+// The value of --language: "vb", "delphi" or "js".
+ScriptLanguage ParseLanguage(const std::string& text);
 
 } // namespace velmora::cli

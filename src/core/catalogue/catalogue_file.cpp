@@ -141,8 +141,9 @@ bool HasLineBreak(std::string_view text)
     return false;
 }
 
-// Appends text with any line break inside it written as " / ".
-void AppendText(std::string& out, std::string_view text)
+} // namespace
+
+void AppendWithoutLineBreaks(std::string& out, std::string_view text)
 {
     if (!HasLineBreak(text)) {
         out += text;
@@ -159,6 +160,8 @@ void AppendText(std::string& out, std::string_view text)
     }
 }
 
+namespace {
+
 void AppendLineEnd(std::string& out)
 {
     out.append("\r\n", 2);
@@ -166,7 +169,7 @@ void AppendLineEnd(std::string& out)
 
 void AppendLine(std::string& out, std::string_view text)
 {
-    AppendText(out, text);
+    AppendWithoutLineBreaks(out, text);
     AppendLineEnd(out);
 }
 
@@ -224,7 +227,7 @@ std::string FormatCatalogueText(const TParamlist& list, std::string_view library
             if (e.ParamNames.empty()) {
                 AppendLineEnd(out);
             } else {
-                AppendText(out, e.ParamNames);
+                AppendWithoutLineBreaks(out, e.ParamNames);
                 out += ';';
                 AppendLine(out, e.ParamTypes);
             }

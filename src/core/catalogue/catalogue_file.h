@@ -24,6 +24,11 @@ std::vector<std::string_view> SplitCatalogueLines(std::string_view text);
 // failure stay.
 void ParseCatalogueText(TParamlist& list, std::string_view text, std::string& libraryTitle);
 
+// Appends `text` with each line break inside it (CR LF, a lone CR or a lone
+// LF) written as " / ": how the file stores a text, and how any one-line
+// output of the program shows one.
+void AppendWithoutLineBreaks(std::string& out, std::string_view text);
+
 // The file's bytes for `list` with `libraryTitle` as line 1. A CR or LF inside
 // a stored string is written as " / " so that it cannot shift later records.
 std::string FormatCatalogueText(const TParamlist& list, std::string_view libraryTitle);

@@ -11,13 +11,6 @@ namespace velmora {
 
 namespace {
 
-// Enumeration constants, and only they, carry the product prefix in their
-// names; some libraries write it in lower case.
-bool IsEnumerationName(std::string_view name, std::string_view typePrefix)
-{
-    return text::BeginsWith(name, typePrefix) || text::BeginsWithLowered(name, typePrefix);
-}
-
 bool StartsWithDigit(std::string_view text)
 {
     return !text.empty() && text[0] >= '0' && text[0] <= '9';
@@ -84,6 +77,11 @@ void AppendParameterList(std::string& out, const TLibentry& entry, const RenderC
 }
 
 } // namespace
+
+bool IsEnumerationName(std::string_view name, std::string_view typePrefix)
+{
+    return text::BeginsWith(name, typePrefix) || text::BeginsWithLowered(name, typePrefix);
+}
 
 int CountParts(std::string_view joined)
 {

@@ -21,6 +21,11 @@ std::string RenderParameters(std::string_view name, const TLibentry& entry, cons
 // "; readonly" for a read-only property.
 std::string RenderResult(std::string_view name, const TLibentry& entry, const RenderContext& ctx);
 
+// Whether a member is an enumeration constant: constants, and only they,
+// carry the product's type prefix in their names (some libraries write it
+// in lower case). An empty prefix makes nothing a constant.
+bool IsEnumerationName(std::string_view name, std::string_view typePrefix);
+
 // The number of items of a "|"-joined list: the number of bars plus one; an
 // empty list has none.
 int CountParts(std::string_view joined);
