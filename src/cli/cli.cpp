@@ -26,6 +26,15 @@ std::string UsageText()
            "      text, a tab, the script text that Copy gives for it. Default language\n"
            "      js; --no-params and --no-result clear the display options, the --hide\n"
            "      options apply the tree's filters.\n"
+           "  velmora --find PATTERN INPUT [--language vb|delphi|js] [--all] [--limit N]\n"
+           "                [--no-params] [--no-result] [--hide-methods] [--hide-constants]\n"
+           "      Finds the types and members whose names match PATTERN (letter case\n"
+           "      ignored; a plain text matches anywhere, * and ? are wildcards, a\n"
+           "      leading ^ and a trailing $ anchor it) and prints the shortest way to\n"
+           "      each from the application object, one line each as --list-paths does,\n"
+           "      shortest first; what no way reaches comes last, under its own type.\n"
+           "      --all prints every shortest way, --limit at most N lines. Exit status\n"
+           "      0 when something was found, 1 when nothing was, 2 on an error.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"
@@ -53,9 +62,12 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         if (mode == "--dump") return RunDump(args, out);
         if (mode == "--list-paths") return RunListPaths(args, out);
+        if (mode == "--find") return RunFind(args, out);
     } catch (const std::exception& e) {
         err << "velmora: " << e.what() << '\n';
-        return 1;
+        // --find answers 1 for "nothing found", as grep does, so its
+        // failures are 2; the other modes fail with 1.
+        return mode == "--find" ? 2 : 1;
     }
     return std::nullopt;
 }

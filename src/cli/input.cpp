@@ -55,4 +55,15 @@ void ReadInput(CatalogueModel& model, const std::string& input, const std::strin
     LinkCatalogue(model.Catalogue);
 }
 
+TreeInput::TreeInput(const std::string& input, const RenderContext& display) : ctx_(display)
+{
+    model_.TypePrefix = "id";
+    ReadInput(model_, input, "Load typelib manually");
+    model_.UpdateTypePrefix();
+    index_ = std::make_unique<NameIndex>(model_.Catalogue);
+    ctx_.TypePrefix = model_.TypePrefix;
+    ctx_.Catalogue = &model_.Catalogue;
+    ctx_.CatalogueIndex = index_.get();
+}
+
 } // namespace velmora::cli

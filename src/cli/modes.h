@@ -10,5 +10,7 @@ namespace velmora::cli {
 // returns its exit status; failures throw VelmoraError.
 int RunDump(const std::vector<std::string>& args, std::ostream& out);
 int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
+// 0 when something was found, 1 when nothing was.
+int RunFind(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli

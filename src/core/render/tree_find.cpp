@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 
 #include "render/member_text.h"
@@ -11,6 +12,14 @@
 namespace velmora {
 
 namespace {
+
+// Whether a step calls a method. A call acts (opens a file, adds an object),
+// so of ways of one length those that only read come first. A collection's
+// Item(Index) is written as an index and counts as reading.
+bool Calls(std::string_view name, const TLibentry& entry)
+{
+    return entry.IsMethod && !(text::EqualsIgnoringCase(name, "Item") && entry.ParamNames == "Index");
+}
 
 // The script path of a root node alone.
 std::string RootPath(std::string_view name, const TLibentry* entry, const RenderContext& ctx)
@@ -65,17 +74,21 @@ TreeFinder::TreeFinder(const TParamlist& catalogue, const TreeFilters& filters, 
     for (const int t : queue) holderDepth_[static_cast<size_t>(t)] = 0;
 
     // Breadth-first over types. The queue holds each level's types in the
-    // catalogue order of their first ways, so the first way found to a type
-    // is the one that wins a tie.
+    // order in which their first ways win a tie, and each member list is read
+    // in that order too (reading members, then calls, each in catalogue
+    // order), so the first way found to a type is the one that wins.
     for (size_t next = 0; next < queue.size(); ++next) {
         const int parent = queue[next];
         const TParamlist* members = MembersOf(parent);
         if (!members) continue;
         const int depth = holderDepth_[static_cast<size_t>(parent)] + 1;
         const auto& items = members->Items();
-        for (size_t k = 0; k < items.size(); ++k) {
+        for (size_t pass = 0; pass < 2 * items.size(); ++pass) {
+            const bool calls = pass >= items.size();
+            const size_t k = calls ? pass - items.size() : pass;
             const TLibentry* entry = items[k].Entry.get();
             if (!entry || !entry->ReturnsObject || !entry->Members || HidesMember(filters, entry)) continue;
+            if (Calls(items[k].Name, *entry) != calls) continue;
             const auto found = typeOfList.find(entry->Members);
             if (found == typeOfList.end()) continue;
             const auto type = static_cast<size_t>(found->second);
@@ -168,6 +181,7 @@ void TreeFinder::ForEachShortestPath(const FindMatch& match, const std::function
     // forwards from their roots, members in list order, which gives the
     // paths in catalogue order and never enters a member that leads nowhere.
     struct Down {
+        bool Calls;
         int Member;
         int Type;  // the type the member holds
     };
@@ -179,14 +193,16 @@ void TreeFinder::ForEachShortestPath(const FindMatch& match, const std::function
         pending.pop_back();
         for (const Way& way : ways_[static_cast<size_t>(type)]) {
             auto [below, fresh] = down.try_emplace(way.Parent);
-            below->second.push_back({way.Member, type});
+            const auto& item = MembersOf(way.Parent)->Items()[static_cast<size_t>(way.Member)];
+            below->second.push_back({Calls(item.Name, *item.Entry), way.Member, type});
             if (!fresh) continue;
             (holderDepth_[static_cast<size_t>(way.Parent)] == 0 ? starts : pending).push_back(way.Parent);
         }
     }
     std::sort(starts.begin(), starts.end());
     for (auto& [type, members] : down)
-        std::sort(members.begin(), members.end(), [](const Down& a, const Down& b) { return a.Member < b.Member; });
+        std::sort(members.begin(), members.end(),
+                  [](const Down& a, const Down& b) { return std::tie(a.Calls, a.Member) < std::tie(b.Calls, b.Member); });
 
     // One frame per node of the path below the root, so a deep model cannot
     // exhaust the stack.

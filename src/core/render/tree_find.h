@@ -35,8 +35,10 @@ struct FindMatch {
 // its entry's member list, which is always some type's, so the search runs
 // breadth-first over types: the shortest way to every type's members is found
 // once, in the constructor, however many nodes the tree could show for them.
-// Of ways of one length the one that comes first in catalogue order wins (the
-// earlier root, then at each step the earlier member).
+// Of ways of one length the one that comes first wins, compared step by
+// step: the earlier root, then a member that reads (a property, or a
+// collection's Item, written as an index) before a method that acts (Open,
+// Add), then the earlier member in catalogue order.
 //
 // A member's path ends in its own node. A type's path ends in the node that
 // holds an object of the type, whose children are its members: a start root
@@ -69,8 +71,8 @@ public:
     // The first shortest path of a match, from its root down to its node.
     TreePath ShortestPath(const FindMatch& match) const;
 
-    // Calls `visit` with every shortest path of a match, in catalogue order
-    // (the first is ShortestPath), until it returns false. The path is valid
+    // Calls `visit` with every shortest path of a match, in the order of the
+    // tie rule above (the first is ShortestPath), until it returns false. The path is valid
     // for the call only. Ways can multiply at each level, so callers that
     // show them bound how many they take.
     void ForEachShortestPath(const FindMatch& match, const std::function<bool(const TreePath&)>& visit) const;
@@ -93,8 +95,8 @@ private:
     // Per type: the level of the nodes that hold its objects (0 for a start
     // root), or -1 when no start root reaches it.
     std::vector<int> holderDepth_;
-    // Per type: the members at that level above that hold it, in catalogue
-    // order of their shortest ways; the first is the way ShortestPath takes.
+    // Per type: the members one level above that hold it, in the order of
+    // their shortest ways; the first is the way ShortestPath takes.
     std::vector<std::vector<Way>> ways_;
     // The names as the language renders them, where that differs from the
     // stored name by more than letter case. Names are numbered type by type:

@@ -57,19 +57,27 @@ std::unique_ptr<TParamlist> MakeCatalogue(const std::vector<TypeSpec>& types)
 }
 
 // A small publisher: Book is reached from the application at two depths
-// (ActiveBook and DefaultBook, one step; Books.Item, two), Book and Chapter
-// lead back to each other and Book.Parent to the application, Orphan is
-// reached by nothing, idBookKind is an enumeration.
+// (AddBook, ActiveBook and DefaultBook, one step; Books.Item, two), Book and
+// Chapter lead back to each other and Book.Parent to the application, Orphan
+// is reached by nothing, idBookKind is an enumeration. The methods AddBook
+// and Chapters.Add come first in their lists, as the reader sorts methods.
 std::unique_ptr<TParamlist> Publisher()
 {
     return MakeCatalogue({
         {"Application",
-         {{"ActiveBook", "Book"}, {"Books", "Books"}, {"DefaultBook", "Book"}, {"Quit", "void", true}}},
+         {{"AddBook", "Book", true, "Title;string"},
+          {"ActiveBook", "Book"},
+          {"Books", "Books"},
+          {"DefaultBook", "Book"},
+          {"Quit", "void", true}}},
         {"Book",
          {{"Chapters", "Chapters"}, {"Close", "void", true}, {"Parent", "Application"}, {"Title", "string"}}},
         {"Books", {{"Count", "integer"}, {"Item", "Book", true, "Index;variant"}}},
         {"Chapter", {{"Book", "Book"}, {"PageCount", "integer"}}},
-        {"Chapters", {{"Export", "void", true, "File;string"}, {"Item", "Chapter", true, "Index;variant"}}},
+        {"Chapters",
+         {{"Add", "Chapter", true, "Title;string"},
+          {"Export", "void", true, "File;string"},
+          {"Item", "Chapter", true, "Index;variant"}}},
         {"Orphan", {{"Margin", "double"}}},
         {"idBookKind", {{"idHardcover", "const"}}},
     });
@@ -157,7 +165,7 @@ TEST(TreeFinder, ShortestWaysFromTheApplicationThenTheUnreachable)
     for (const Case& c : cases) EXPECT_EQ(FindAll(*catalogue, c.pattern, kVb), c.found) << c.pattern;
 }
 
-TEST(TreeFinder, PathsTakeTheFirstWayInCatalogueOrder)
+TEST(TreeFinder, PathsReadBeforeTheyCallThenFollowCatalogueOrder)
 {
     const auto catalogue = Publisher();
     const TreeFinder finder(*catalogue, {}, Context(*catalogue, kVb));
@@ -186,7 +194,7 @@ TEST(TreeFinder, PathsTakeTheFirstWayInCatalogueOrder)
     }
 }
 
-TEST(TreeFinder, EveryShortestWayInCatalogueOrder)
+TEST(TreeFinder, EveryShortestWayInTheOrderOfTheTieRule)
 {
     const auto catalogue = Publisher();
     const TreeFinder finder(*catalogue, {}, Context(*catalogue, kVb));
@@ -203,9 +211,16 @@ TEST(TreeFinder, EveryShortestWayInCatalogueOrder)
         return names;
     };
     EXPECT_EQ(paths("pagecount", 10), (std::vector<std::string>{"Application>ActiveBook>Chapters>Item>PageCount",
-                                                                "Application>DefaultBook>Chapters>Item>PageCount"}));
-    EXPECT_EQ(paths("pagecount", 1), (std::vector<std::string>{"Application>ActiveBook>Chapters>Item>PageCount"}));
-    EXPECT_EQ(paths("^book$", 10), (std::vector<std::string>{"Application>ActiveBook", "Application>DefaultBook"}));
+                                                                "Application>ActiveBook>Chapters>Add>PageCount",
+                                                                "Application>DefaultBook>Chapters>Item>PageCount",
+                                                                "Application>DefaultBook>Chapters>Add>PageCount",
+                                                                "Application>AddBook>Chapters>Item>PageCount",
+                                                                "Application>AddBook>Chapters>Add>PageCount"}));
+    EXPECT_EQ(paths("pagecount", 3), (std::vector<std::string>{"Application>ActiveBook>Chapters>Item>PageCount",
+                                                               "Application>ActiveBook>Chapters>Add>PageCount",
+                                                               "Application>DefaultBook>Chapters>Item>PageCount"}));
+    EXPECT_EQ(paths("^book$", 10), (std::vector<std::string>{"Application>ActiveBook", "Application>DefaultBook",
+                                                             "Application>AddBook"}));
     EXPECT_EQ(paths("margin", 10), (std::vector<std::string>{"Orphan>Margin"}));
     EXPECT_EQ(paths("^application$", 10), (std::vector<std::string>{"Application"}));
 }
