@@ -152,6 +152,12 @@ std::vector<FindMatch> TreeFinder::Find(const NamePattern& pattern) const
     return found;
 }
 
+const TLibentry* TreeFinder::EntryOf(const FindMatch& match) const
+{
+    if (match.Member < 0) return catalogue_.Entry(match.Type);
+    return MembersOf(match.Type)->Entry(match.Member);
+}
+
 TreePath TreeFinder::ShortestPath(const FindMatch& match) const
 {
     TreePath path;

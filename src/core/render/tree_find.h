@@ -52,7 +52,9 @@ struct FindMatch {
 // The finder borrows the catalogue (a linked one) and keeps the language and
 // the type prefix of `ctx`: make a new one when the catalogue, the language,
 // the type prefix or the filters change. The display options do not matter
-// to it; the paths' texts follow whatever context renders them.
+// to it; the paths' texts follow whatever context renders them. Once made it
+// does not change, so its const members may run on any thread while the
+// catalogue stays as it is.
 class TreeFinder {
 public:
     TreeFinder(const TParamlist& catalogue, const TreeFilters& filters, const RenderContext& ctx);
@@ -67,6 +69,9 @@ public:
     // catalogue order. Paths are made only when asked for, so a long result
     // costs little until it is shown.
     std::vector<FindMatch> Find(const NamePattern& pattern) const;
+
+    // The entry of the matched type or member (for its description).
+    const TLibentry* EntryOf(const FindMatch& match) const;
 
     // The first shortest path of a match, from its root down to its node.
     TreePath ShortestPath(const FindMatch& match) const;

@@ -191,6 +191,9 @@ TEST(TreeFinder, PathsReadBeforeTheyCallThenFollowCatalogueOrder)
         // Each step names its node by the list it stands in, as the tree does.
         EXPECT_EQ(path[0].List, catalogue.get());
         for (size_t i = 1; i < path.size(); ++i) EXPECT_EQ(path[i].List, path[i - 1].Entry()->Members) << c.pattern;
+        // A member's entry is its node's; a type's is the catalogue's.
+        const FindMatch& match = found[0];
+        EXPECT_EQ(finder.EntryOf(match), match.Member < 0 ? catalogue->Entry(match.Type) : path.back().Entry());
     }
 }
 
