@@ -1,16 +1,15 @@
 // Find over an InDesign-sized catalogue (1,000 types, 40,000 members), in
-// each output language:
+// each output language (first argument):
 // - building the finder: the breadth-first search over types and the names
 //   in the language's words, done once per catalogue, language and filters;
-// - a find for a common name ("page", about 1,500 matches) with the shortest
-//   path of every match, with the finder built first as well, and with the
-//   display and copied text of every path as --find prints them;
+// - a find for a common name ("page", about 2,000 matches) with the shortest
+//   path of every match, with the finder made once;
+// - the same with the finder made anew each time, and (second argument 1)
+//   the display text and copied text of every path as --find prints them;
 // - a find for one letter, matches only, as a lazy result list needs them.
-// Each reports the number of matches.
+// Each find reports the number of matches.
 #include <benchmark/benchmark.h>
 
-#include "catalogue/link.h"
-#include "catalogue/name_index.h"
 #include "render/name_pattern.h"
 #include "render/script_path.h"
 #include "render/tree_find.h"
@@ -20,39 +19,13 @@ namespace {
 
 using namespace velmora;
 
-const TParamlist& Catalogue()
-{
-    static const TParamlist* catalogue = [] {
-        auto* list = new TParamlist;
-        bench::BuildSyntheticCatalogue(*list);
-        LinkCatalogue(*list);
-        return list;
-    }();
-    return *catalogue;
-}
-
 RenderContext Context(const benchmark::State& state)
 {
-    static const NameIndex index(Catalogue());
-    RenderContext ctx;
-    ctx.Language = static_cast<ScriptLanguage>(state.range(0));
-    ctx.Catalogue = &Catalogue();
-    ctx.CatalogueIndex = &index;
-    return ctx;
+    return bench::SyntheticRenderContext(static_cast<ScriptLanguage>(state.range(0)));
 }
 
-void BM_BuildFinder(benchmark::State& state)
-{
-    const RenderContext ctx = Context(state);
-    for (auto _ : state) {
-        const TreeFinder finder(Catalogue(), {}, ctx);
-        benchmark::DoNotOptimize(finder.HasApplicationRoot());
-    }
-}
-BENCHMARK(BM_BuildFinder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-// Finds `pattern` and makes the shortest path of every match; with
-// `texts`, renders each path's last display text and its copied text too.
+// Finds `pattern` and makes the shortest path of every match; with `texts`,
+// renders each path's last display text and its copied text too.
 size_t FindWithPaths(const TreeFinder& finder, const NamePattern& pattern, bool texts, const RenderContext& ctx)
 {
     const auto matches = finder.Find(pattern);
@@ -67,10 +40,20 @@ size_t FindWithPaths(const TreeFinder& finder, const NamePattern& pattern, bool 
     return matches.size();
 }
 
+void BM_BuildFinder(benchmark::State& state)
+{
+    const RenderContext ctx = Context(state);
+    for (auto _ : state) {
+        const TreeFinder finder(bench::LinkedSyntheticCatalogue(), {}, ctx);
+        benchmark::DoNotOptimize(finder.HasApplicationRoot());
+    }
+}
+BENCHMARK(BM_BuildFinder)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BM_FindCommonNameWithPaths(benchmark::State& state)
 {
     const RenderContext ctx = Context(state);
-    const TreeFinder finder(Catalogue(), {}, ctx);
+    const TreeFinder finder(bench::LinkedSyntheticCatalogue(), {}, ctx);
     const NamePattern pattern("page");
     size_t matches = 0;
     for (auto _ : state) matches = FindWithPaths(finder, pattern, false, ctx);
@@ -78,36 +61,24 @@ void BM_FindCommonNameWithPaths(benchmark::State& state)
 }
 BENCHMARK(BM_FindCommonNameWithPaths)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
-void BM_BuildAndFindCommonNameWithPaths(benchmark::State& state)
+void BM_BuildAndFindCommonName(benchmark::State& state)
 {
     const RenderContext ctx = Context(state);
     const NamePattern pattern("page");
+    const bool texts = state.range(1) != 0;
     size_t matches = 0;
     for (auto _ : state) {
-        const TreeFinder finder(Catalogue(), {}, ctx);
-        matches = FindWithPaths(finder, pattern, false, ctx);
+        const TreeFinder finder(bench::LinkedSyntheticCatalogue(), {}, ctx);
+        matches = FindWithPaths(finder, pattern, texts, ctx);
     }
     state.counters["matches"] = static_cast<double>(matches);
 }
-BENCHMARK(BM_BuildAndFindCommonNameWithPaths)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-
-void BM_BuildAndFindCommonNameWithTexts(benchmark::State& state)
-{
-    const RenderContext ctx = Context(state);
-    const NamePattern pattern("page");
-    size_t matches = 0;
-    for (auto _ : state) {
-        const TreeFinder finder(Catalogue(), {}, ctx);
-        matches = FindWithPaths(finder, pattern, true, ctx);
-    }
-    state.counters["matches"] = static_cast<double>(matches);
-}
-BENCHMARK(BM_BuildAndFindCommonNameWithTexts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildAndFindCommonName)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_FindOneLetter(benchmark::State& state)
 {
     const RenderContext ctx = Context(state);
-    const TreeFinder finder(Catalogue(), {}, ctx);
+    const TreeFinder finder(bench::LinkedSyntheticCatalogue(), {}, ctx);
     const NamePattern pattern("e");
     size_t matches = 0;
     for (auto _ : state) {
