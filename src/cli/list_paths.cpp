@@ -31,9 +31,8 @@ int RunListPaths(const std::vector<std::string>& args, std::ostream& out)
         throw VelmoraError("--list-paths needs exactly one INPUT (see velmora --help)");
 
     const RenderContext display = ParseDisplayOptions(options);
-    TreeWalkOptions walk;
-    static_cast<TreeFilters&>(walk) = ParseFilterOptions(options);
-    walk.Depth = ParseWholeNumber("--depth", options.Value("--depth").value_or("3"), 0, kMaxDepth);
+    const TreeWalkOptions walk{ParseFilterOptions(options),
+                               ParseWholeNumber("--depth", options.Value("--depth").value_or("3"), 0, kMaxDepth)};
 
     const TreeInput input(options.positional[0], display);
     const RenderContext& ctx = input.Context();

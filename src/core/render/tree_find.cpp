@@ -184,8 +184,9 @@ void TreeFinder::ForEachShortestPath(const FindMatch& match, const std::function
 
     // The members on some shortest way to the match's type, found backwards
     // from it and kept by the type they belong to; then the ways are walked
-    // forwards from their roots, members in list order, which gives the
-    // paths in catalogue order and never enters a member that leads nowhere.
+    // forwards from their roots, the members of each type in the order of the
+    // tie rule, which gives the paths in that order and never enters a member
+    // that leads nowhere.
     struct Down {
         bool Calls;
         int Member;

@@ -77,9 +77,9 @@ public:
     TreePath ShortestPath(const FindMatch& match) const;
 
     // Calls `visit` with every shortest path of a match, in the order of the
-    // tie rule above (the first is ShortestPath), until it returns false. The path is valid
-    // for the call only. Ways can multiply at each level, so callers that
-    // show them bound how many they take.
+    // tie rule above (the first is ShortestPath), until it returns false. The
+    // path is valid for the call only. Ways can multiply at each level, so
+    // callers that show them bound how many they take.
     void ForEachShortestPath(const FindMatch& match, const std::function<bool(const TreePath&)>& visit) const;
 
 private:
