@@ -7,8 +7,6 @@
 // Each reports time per node ("per_node").
 #include <benchmark/benchmark.h>
 
-#include "catalogue/link.h"
-#include "catalogue/name_index.h"
 #include "render/member_text.h"
 #include "render/script_path.h"
 #include "render/tree_walk.h"
@@ -20,23 +18,12 @@ using namespace velmora;
 
 const TParamlist& Catalogue()
 {
-    static const TParamlist* catalogue = [] {
-        auto* list = new TParamlist;
-        bench::BuildSyntheticCatalogue(*list);
-        LinkCatalogue(*list);
-        return list;
-    }();
-    return *catalogue;
+    return bench::LinkedSyntheticCatalogue();
 }
 
 RenderContext Context(const benchmark::State& state)
 {
-    static const NameIndex index(Catalogue());
-    RenderContext ctx;
-    ctx.Language = static_cast<ScriptLanguage>(state.range(0));
-    ctx.Catalogue = &Catalogue();
-    ctx.CatalogueIndex = &index;
-    return ctx;
+    return bench::SyntheticRenderContext(static_cast<ScriptLanguage>(state.range(0)));
 }
 
 void ReportPerNode(benchmark::State& state, int64_t nodes)

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "catalogue/catalogue_file.h"
+#include "catalogue/link.h"
+#include "catalogue/name_index.h"
 
 namespace velmora::bench {
 
@@ -151,6 +153,28 @@ std::string SyntheticCatalogueText(SyntheticSize size, bool nextVersion)
     BuildSyntheticCatalogue(catalogue, size);
     if (nextVersion) ChangeToNextVersion(catalogue);
     return FormatCatalogueText(catalogue, "Synthetic Publisher Type Library");
+}
+
+const TParamlist& LinkedSyntheticCatalogue()
+{
+    // Built on first use and kept to the end of the program.
+    static const TParamlist* catalogue = [] {
+        auto* list = new TParamlist;
+        BuildSyntheticCatalogue(*list);
+        LinkCatalogue(*list);
+        return list;
+    }();
+    return *catalogue;
+}
+
+RenderContext SyntheticRenderContext(ScriptLanguage language)
+{
+    static const NameIndex index(LinkedSyntheticCatalogue());
+    RenderContext ctx;
+    ctx.Language = language;
+    ctx.Catalogue = &LinkedSyntheticCatalogue();
+    ctx.CatalogueIndex = &index;
+    return ctx;
 }
 
 } // namespace velmora::bench

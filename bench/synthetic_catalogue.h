@@ -3,6 +3,7 @@
 #include <string>
 
 #include "catalogue/paramlist.h"
+#include "render/render_context.h"
 
 namespace velmora::bench {
 
@@ -26,5 +27,13 @@ void ChangeToNextVersion(TParamlist& catalogue);
 
 // The catalogue, or its next version, as the bytes of a catalogue file.
 std::string SyntheticCatalogueText(SyntheticSize size = {}, bool nextVersion = false);
+
+// The catalogue of the default size, built and linked once for the program,
+// as the benchmarks of rendering and finding share it.
+const TParamlist& LinkedSyntheticCatalogue();
+
+// A render context over LinkedSyntheticCatalogue in `language`, with the
+// name index the window builds after a load.
+RenderContext SyntheticRenderContext(ScriptLanguage language);
 
 } // namespace velmora::bench

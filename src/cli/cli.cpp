@@ -23,6 +23,8 @@ constexpr Mode kModes[] = {
     {"--dump", RunDump, 1},
     {"--list-paths", RunListPaths, 1},
     {"--diff", RunDiff, 2},
+    // "nothing found" is 1, as for grep, so failures are 2.
+    {"--find", RunFind, 2},
 };
 
 } // namespace
@@ -54,6 +56,15 @@ std::string UsageText()
            "      shows them (default language js). A summary line ends the report.\n"
            "      --no-descriptions ignores descriptions. Exit status 0 when equal, 1 when\n"
            "      different, 2 on failure.\n"
+           "  velmora --find PATTERN INPUT [--language vb|delphi|js] [--all] [--limit N]\n"
+           "                [--no-params] [--no-result] [--hide-methods] [--hide-constants]\n"
+           "      Finds the types and members whose names match PATTERN (letter case\n"
+           "      ignored; a plain text matches anywhere, * and ? are wildcards, a\n"
+           "      leading ^ and a trailing $ anchor it) and prints the shortest way to\n"
+           "      each from the application object, one line each as --list-paths does,\n"
+           "      shortest first; what no way reaches comes last, under its own type.\n"
+           "      --all prints every shortest way, --limit at most N lines. Exit status\n"
+           "      0 when something was found, 1 when nothing was, 2 on an error.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue_comparison.h"
+#include "catalogue/products.h"
 #include "cli/diff_report.h"
 #include "cli/input.h"
 #include "cli/modes.h"
@@ -17,7 +18,7 @@ void ReadVersion(CatalogueModel& model, const std::string& input)
 {
     model.TypePrefix = "id";
     try {
-        ReadInput(model, input, "Load typelib manually");
+        ReadInput(model, input, kManualLoadCaption);
     } catch (const VelmoraError& e) {
         const std::string message = e.what();
         if (message.find(input) != std::string::npos) throw;

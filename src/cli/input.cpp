@@ -1,6 +1,7 @@
 #include "cli/input.h"
 
 #include "catalogue/catalogue_load.h"
+#include "catalogue/products.h"
 #include "catalogue/type_library_location.h"
 #include "common/errors.h"
 #include "registry/registry.h"
@@ -48,6 +49,17 @@ void ReadInput(CatalogueModel& model, const std::string& input, const std::strin
     case InputKind::TypeLibraryFile: ReadLibrary(model, input, title, false); return;
     case InputKind::CatalogueFile: LoadCatalogueFile(model, input); return;
     }
+}
+
+TreeInput::TreeInput(const std::string& input, const RenderContext& display) : ctx_(display)
+{
+    model_.TypePrefix = "id";
+    ReadInput(model_, input, kManualLoadCaption);
+    model_.UpdateTypePrefix();
+    index_ = std::make_unique<NameIndex>(model_.Catalogue);
+    ctx_.TypePrefix = model_.TypePrefix;
+    ctx_.Catalogue = &model_.Catalogue;
+    ctx_.CatalogueIndex = index_.get();
 }
 
 } // namespace velmora::cli

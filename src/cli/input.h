@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "catalogue/catalogue_model.h"
+#include "catalogue/name_index.h"
+#include "render/render_context.h"
 
 namespace velmora::cli {
 
@@ -21,5 +24,24 @@ InputKind ClassifyInput(const std::string& input);
 // linked. Unlike the menu, an input that is not a type library is an error.
 // Throws VelmoraError with a one-line message on failure.
 void ReadInput(CatalogueModel& model, const std::string& input, const std::string& title);
+
+// INPUT read for the modes that render tree nodes, as "Load typelib
+// manually" reads a type library, and the context the renderers get over it:
+// `display` (language and display options) with the model's type prefix and
+// catalogue lookups added.
+class TreeInput {
+public:
+    TreeInput(const std::string& input, const RenderContext& display);
+    TreeInput(const TreeInput&) = delete;
+    TreeInput& operator=(const TreeInput&) = delete;
+
+    const TParamlist& Catalogue() const { return model_.Catalogue; }
+    const RenderContext& Context() const { return ctx_; }
+
+private:
+    CatalogueModel model_;
+    std::unique_ptr<NameIndex> index_;
+    RenderContext ctx_;
+};
 
 } // namespace velmora::cli

@@ -12,5 +12,7 @@ int RunDump(const std::vector<std::string>& args, std::ostream& out);
 int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
 // Exits 0 when the two versions are equal and 1 when they differ.
 int RunDiff(const std::vector<std::string>& args, std::ostream& out);
+// 0 when something was found, 1 when nothing was.
+int RunFind(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli

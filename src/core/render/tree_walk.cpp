@@ -7,6 +7,16 @@
 
 namespace velmora {
 
+bool HidesRoot(const TreeFilters& filters, std::string_view name, const RenderContext& ctx)
+{
+    return filters.HideConstants && text::BeginsWith(name, ctx.TypePrefix);
+}
+
+bool HidesMember(const TreeFilters& filters, const TLibentry* entry)
+{
+    return filters.HideMethods && entry && entry->IsMethod;
+}
+
 void WalkTree(const TParamlist& catalogue, const TreeWalkOptions& options, const RenderContext& ctx,
               const TreeNodeVisitor& visit)
 {
@@ -20,7 +30,7 @@ void WalkTree(const TParamlist& catalogue, const TreeWalkOptions& options, const
     std::vector<std::string> texts(1);
 
     for (const auto& root : catalogue.Items()) {
-        if (options.HideConstants && text::BeginsWith(root.Name, ctx.TypePrefix)) continue;
+        if (HidesRoot(options, root.Name, ctx)) continue;
         const TLibentry* rootEntry = root.Entry.get();
         texts[0].clear();
         AppendNodeText(texts[0], root.Name, rootEntry, true, ctx);
@@ -36,7 +46,7 @@ void WalkTree(const TParamlist& catalogue, const TreeWalkOptions& options, const
             }
             const auto& item = frame.list->Items()[static_cast<size_t>(frame.next++)];
             const TLibentry* entry = item.Entry.get();
-            if (options.HideMethods && entry && entry->IsMethod) continue;
+            if (HidesMember(options, entry)) continue;
 
             const size_t level = open.size();
             if (texts.size() <= level) texts.resize(level + 1);

@@ -3,19 +3,30 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "catalogue/paramlist.h"
 #include "render/render_context.h"
 
 namespace velmora {
 
-// Which nodes of the object tree a walk visits: those down to Depth levels
-// below the roots (a root is level 0), without the nodes that the tree's
-// filters hide and everything below them.
-struct TreeWalkOptions {
-    int Depth = 3;
+// The tree's filters: a node they hide is not in the tree, nor is anything
+// below it.
+struct TreeFilters {
     bool HideMethods = false;    // members whose entry is a method
     bool HideConstants = false;  // roots named with the type prefix: the enumerations
+};
+
+// Whether the filters hide a root of that name (the type prefix is the
+// context's), or a member with that entry (may be null).
+bool HidesRoot(const TreeFilters& filters, std::string_view name, const RenderContext& ctx);
+bool HidesMember(const TreeFilters& filters, const TLibentry* entry);
+
+// Which nodes of the object tree a walk visits: those down to Depth levels
+// below the roots (a root is level 0), without the nodes that the filters
+// hide.
+struct TreeWalkOptions : TreeFilters {
+    int Depth = 3;
 };
 
 // Called once per node: its level, the display texts from the root down to
