@@ -1,0 +1,378 @@
+#include "export/html_reference.h"
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "common/integer.h"
+#include "export/export_model.h"
+#include "export/html_assets.h"
+#include "export/html_text.h"
+#include "export/member_path.h"
+#include "export/parameter_list.h"
+#include "export/type_roles.h"
+#include "export/typescript_names.h"
+#include "export/typescript_types.h"
+#include "render/member_text.h"
+#include "render/text_ops.h"
+
+namespace velmora {
+
+namespace {
+
+// Long enough to tell names apart, short enough for any file system.
+constexpr size_t kMaxStem = 80;
+
+constexpr const char* kLanguageNames[] = {"Visual Basic", "Delphi", "JavaScript"};
+
+// The identifiers of a page's own elements, which no member may take as
+// its anchor.
+constexpr std::string_view kPageIds[] = {"search", "results"};
+
+// Names as file names and fragment identifiers: letters, digits, "-" and
+// "_", unique without regard to letter case and apart from `taken`.
+std::vector<std::string> SafeUniqueNames(const TParamlist& list, std::span<const std::string_view> taken = {})
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<size_t>(list.Count()));
+    std::unordered_map<std::string, int> used;  // folded name -> claims
+    for (const std::string_view name : taken) used[std::string(name)] = 1;
+    for (const auto& item : list.Items()) {
+        std::string stem;
+        for (const char c : std::string_view(item.Name).substr(0, kMaxStem)) {
+            const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                              c == '-' || c == '_';
+            stem += safe ? c : '_';
+        }
+        if (stem.empty()) stem = "_";
+        for (int n = 1;; ++n) {
+            std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
+            std::string folded = candidate;
+            for (char& c : folded) c = text::LowerAscii(c);
+            if (used[folded]++ == 0) {
+                names.push_back(std::move(candidate));
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+const std::string& Title(const ExportModel& model)
+{
+    static const std::string kUntitled = "Object model";
+    return model.Title().empty() ? kUntitled : model.Title();
+}
+
+class ReferenceWriter {
+public:
+    ReferenceWriter(const ExportModel& model, const ReferenceFileSink& sink)
+        : model_(model), sink_(sink), pages_(ReferencePageNames(model.Catalogue())),
+          js_(model.Context(ScriptLanguage::JavaScript))
+    {
+    }
+
+    void Write()
+    {
+        // The index page first: its mark is what lets a later export write
+        // into this folder again, even after this one was cut short.
+        WriteIndexPage();
+        sink_("style.css", ReferenceStyleSheet());
+        sink_("search.js", ReferenceSearchScript());
+        WriteSearchIndex();
+        for (int i = 0; i < model_.Catalogue().Count(); ++i) WriteTypePage(i);
+    }
+
+private:
+    const TParamlist* MembersOf(int type) const
+    {
+        const TLibentry* entry = model_.Catalogue().Entry(type);
+        return entry ? entry->Members : nullptr;
+    }
+
+    void PageStart(std::string& out, std::string_view heading, std::string_view root)
+    {
+        out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+               "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+               "<meta name=\"generator\" content=\"Velmora\">\n<title>";
+        if (!heading.empty()) {
+            AppendHtmlText(out, heading);
+            out += " \xC2\xB7 ";  // a middle dot
+        }
+        AppendHtmlText(out, Title(model_));
+        out += "</title>\n<link rel=\"stylesheet\" href=\"";
+        out += root;
+        out += "style.css\">\n</head>\n<body data-root=\"";
+        out += root;
+        out += "\">\n<header class=\"bar\">\n<a class=\"home\" href=\"";
+        out += root;
+        out += "index.html\">";
+        AppendHtmlText(out, Title(model_));
+        out += "</a>\n<div class=\"search\"><input id=\"search\" type=\"search\" placeholder=\"Search types and "
+               "members\" aria-label=\"Search types and members\" autocomplete=\"off\" spellcheck=\"false\">"
+               "<ol id=\"results\" hidden></ol></div>\n</header>\n<main>\n";
+    }
+
+    static void PageEnd(std::string& out, std::string_view root)
+    {
+        out += "</main>\n<script src=\"";
+        out += root;
+        out += "search.js\"></script>\n</body>\n</html>\n";
+    }
+
+    void AppendTypeLink(std::string& out, int type, std::string_view folder)
+    {
+        out += "<a href=\"";
+        out += folder;
+        out += pages_[size_t(type)];
+        out += "\">";
+        AppendHtmlText(out, model_.Catalogue().Name(type));
+        out += "</a>";
+    }
+
+    // A parameter or result type: a link to the type's page when the model
+    // has that type, COM's own types as plain text.
+    void AppendTypeText(std::string& out, std::string_view catalogueType)
+    {
+        const int found = BuiltinTypeScriptType(catalogueType).empty() ? model_.FindType(catalogueType) : -1;
+        if (found >= 0)
+            AppendTypeLink(out, found, "");
+        else
+            AppendHtmlText(out, catalogueType);
+    }
+
+    void WriteIndexPage()
+    {
+        const TParamlist& catalogue = model_.Catalogue();
+        std::string out;
+        out.reserve(static_cast<size_t>(catalogue.Count()) * 160 + 4096);
+        PageStart(out, "", "");
+        out += "<h1>";
+        AppendHtmlText(out, Title(model_));
+        out += "</h1>\n";
+        if (const int app = model_.ApplicationType(); app >= 0) {
+            out += "<p class=\"summary\">Scripts start from the application object, <code>app</code> in JavaScript: ";
+            AppendTypeLink(out, app, "types/");
+            out += ".</p>\n";
+        }
+        for (const bool enumerations : {false, true}) {
+            out += enumerations ? "<h2 id=\"enumerations\">Enumerations</h2>\n" : "<h2 id=\"types\">Types</h2>\n";
+            out += "<ul class=\"index\">\n";
+            for (int i = 0; i < catalogue.Count(); ++i) {
+                if (model_.IsEnumeration(i) != enumerations) continue;
+                out += "<li>";
+                AppendTypeLink(out, i, "types/");
+                const TLibentry* entry = catalogue.Entry(i);
+                if (entry && !entry->Description.empty()) {
+                    // The first line of the description is enough here.
+                    const std::string_view description = entry->Description;
+                    out += " <span class=\"description\">";
+                    AppendHtmlText(out, description.substr(0, description.find(" / ")));
+                    out += "</span>";
+                }
+                out += "</li>\n";
+            }
+            out += "</ul>\n";
+        }
+        PageEnd(out, "");
+        sink_("index.html", out);
+    }
+
+    static std::string_view MemberKind(const TLibentry* e)
+    {
+        if (!e) return "property";
+        if (IsConstantMember(*e)) return "constant";
+        return e->IsMethod ? "method" : "property";
+    }
+
+    void AppendSignature(std::string& out, std::string_view name, const TLibentry& e)
+    {
+        out += "<code class=\"signature\"><span class=\"name\">";
+        AppendHtmlText(out, name);
+        out += "</span>";
+        if (IsConstantMember(e)) {
+            if (e.ParamNames.empty()) {
+            } else if (const auto number = ParseInt32(e.ParamNames)) {
+                const std::string decimal = std::to_string(*number);
+                out += " = ";
+                out += decimal;
+                if (decimal != e.ParamNames) {
+                    out += " <span class=\"raw\">(";
+                    AppendHtmlText(out, e.ParamNames);
+                    out += ")</span>";
+                }
+            } else {
+                out += " = &quot;";
+                AppendHtmlText(out, e.ParamNames);
+                out += "&quot;";
+            }
+            out += "</code>";
+            return;
+        }
+        const std::vector<Parameter> parameters = SplitParameters(e);
+        if (!parameters.empty()) {
+            out += " (";
+            for (size_t k = 0; k < parameters.size(); ++k) {
+                const Parameter& p = parameters[k];
+                if (k > 0) out += "; ";
+                if (p.Optional && (k == 0 || !parameters[k - 1].Optional)) out += '[';
+                AppendHtmlText(out, p.Name);
+                if (!p.Type.empty()) {
+                    out += ": ";
+                    AppendTypeText(out, p.Type);
+                }
+            }
+            if (parameters.back().Optional) out += ']';
+            out += ')';
+        }
+        if (!e.ResultType.empty() && e.ResultType != "void") {
+            out += ": ";
+            AppendTypeText(out, e.ResultType);
+        }
+        out += "</code>";
+    }
+
+    void AppendMember(std::string& out, int type, int index, const std::string& anchor)
+    {
+        const TParamlist& members = *MembersOf(type);
+        const TLibentry* e = members.Entry(index);
+        out += "<dt id=\"";
+        out += anchor;
+        out += "\">";
+        if (e) {
+            AppendSignature(out, members.Name(index), *e);
+        } else {
+            out += "<code class=\"signature\"><span class=\"name\">";
+            AppendHtmlText(out, members.Name(index));
+            out += "</span></code>";
+        }
+        out += " <span class=\"tag\">";
+        out += MemberKind(e);
+        out += "</span>";
+        if (e && e->ReadOnly) out += " <span class=\"tag readonly\">read-only</span>";
+        out += "</dt>\n<dd>\n";
+        if (e && !e->Description.empty()) {
+            out += "<p class=\"description\">";
+            AppendHtmlDescription(out, e->Description);
+            out += "</p>\n";
+        }
+        const std::array<std::string, 3> paths = PathTexts(model_, ReferencePath(model_, type, index));
+        out += "<table class=\"paths\">\n";
+        for (size_t language = 0; language < paths.size(); ++language) {
+            out += "<tr><th>";
+            out += kLanguageNames[language];
+            out += "</th><td><code>";
+            AppendHtmlText(out, paths[language]);
+            out += "</code></td></tr>\n";
+        }
+        out += "</table>\n</dd>\n";
+    }
+
+    void WriteTypePage(int type)
+    {
+        const TParamlist& catalogue = model_.Catalogue();
+        const TLibentry* entry = catalogue.Entry(type);
+        const TParamlist* members = MembersOf(type);
+        const bool enumeration = model_.IsEnumeration(type);
+        std::string out;
+        out.reserve(4096 + (members ? static_cast<size_t>(members->Count()) * 1024 : 0));
+        PageStart(out, catalogue.Name(type), "../");
+        out += "<h1>";
+        AppendHtmlText(out, catalogue.Name(type));
+        out += "</h1>\n<p class=\"role\">";
+        if (enumeration)
+            out += "Enumeration";
+        else if (type == model_.ApplicationType())
+            out += "The application object: <code>app</code> in JavaScript";
+        else
+            out += "Type";
+        out += "</p>\n";
+        if (entry && !entry->Description.empty()) {
+            out += "<p class=\"description\">";
+            AppendHtmlDescription(out, entry->Description);
+            out += "</p>\n";
+        }
+        out += enumeration ? "<h2>Constants</h2>\n" : "<h2>Members</h2>\n";
+        if (!members || members->Empty()) {
+            out += "<p class=\"empty\">None.</p>\n";
+        } else {
+            const std::vector<std::string> anchors = SafeUniqueNames(*members, kPageIds);
+            out += "<dl class=\"members\">\n";
+            for (int m = 0; m < members->Count(); ++m) AppendMember(out, type, m, anchors[size_t(m)]);
+            out += "</dl>\n";
+        }
+        PageEnd(out, "../");
+        sink_("types/" + pages_[size_t(type)], out);
+    }
+
+    // Kinds in the index: "t" type, "a" the application type, "e"
+    // enumeration; "m" method, "p" property, "r" read-only property, "c"
+    // constant. A member's JavaScript name follows when it is not the same
+    // name in other letter case (Count is length), so searches find both.
+    void WriteSearchIndex()
+    {
+        const TParamlist& catalogue = model_.Catalogue();
+        std::string out;
+        out.reserve(static_cast<size_t>(catalogue.Count()) * 1024);
+        out += "// The names that the search box filters, written by Velmora.\nvar velmoraIndex = {\"types\": [\n";
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            out += i > 0 ? ",\n[" : "[";
+            AppendStringLiteral(out, catalogue.Name(i));
+            out += ", ";
+            AppendStringLiteral(out, pages_[size_t(i)]);
+            out += model_.IsEnumeration(i) ? ", \"e\"]" : i == model_.ApplicationType() ? ", \"a\"]" : ", \"t\"]";
+        }
+        out += "],\n\"members\": [\n";
+        bool first = true;
+        std::string jsName;
+        for (int i = 0; i < catalogue.Count(); ++i) {
+            const TParamlist* members = MembersOf(i);
+            if (!members) continue;
+            const std::vector<std::string> anchors = SafeUniqueNames(*members, kPageIds);
+            for (int m = 0; m < members->Count(); ++m) {
+                const std::string& name = members->Name(m);
+                const TLibentry* e = members->Entry(m);
+                out += first ? "[" : ",\n[";
+                first = false;
+                out += std::to_string(i);
+                out += ", ";
+                AppendStringLiteral(out, name);
+                out += ", ";
+                AppendStringLiteral(out, anchors[size_t(m)]);
+                const std::string_view kind = MemberKind(e);
+                out += kind == "constant" ? ", \"c\"" : kind == "method" ? ", \"m\"" : e && e->ReadOnly ? ", \"r\"" : ", \"p\"";
+                jsName.clear();
+                AppendRenderName(jsName, name, false, js_);
+                if (!text::EqualsIgnoringCase(jsName, name)) {
+                    out += ", ";
+                    AppendStringLiteral(out, jsName);
+                }
+                out += ']';
+            }
+        }
+        out += "]};\n";
+        sink_("search-index.js", out);
+    }
+
+    const ExportModel& model_;
+    const ReferenceFileSink& sink_;
+    const std::vector<std::string> pages_;
+    const RenderContext js_;
+};
+
+} // namespace
+
+std::vector<std::string> ReferencePageNames(const TParamlist& catalogue)
+{
+    std::vector<std::string> names = SafeUniqueNames(catalogue);
+    for (std::string& name : names) name += ".html";
+    return names;
+}
+
+void WriteHtmlReference(const CatalogueModel& model, const ReferenceFileSink& sink)
+{
+    const ExportModel exportModel(model);
+    ReferenceWriter(exportModel, sink).Write();
+}
+
+} // namespace velmora
