@@ -26,6 +26,15 @@ std::string UsageText()
            "      text, a tab, the script text that Copy gives for it. Default language\n"
            "      js; --no-params and --no-result clear the display options, the --hide\n"
            "      options apply the tree's filters.\n"
+           "  velmora --export dts INPUT -o FILE [--title TEXT]\n"
+           "      Writes TypeScript declarations of the model for code editors: a class\n"
+           "      per type, an enum per enumeration, descriptions as doc comments, the\n"
+           "      application object as the global app (-o - writes to standard output).\n"
+           "  velmora --export html INPUT -o DIR [--title TEXT]\n"
+           "      Writes a browsable HTML reference into DIR (made when missing; a folder\n"
+           "      that holds anything but an earlier reference is refused): an index of\n"
+           "      types, a page per type with each member's path in the three languages,\n"
+           "      and a search box that works from file://. --title as for --dump.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"
@@ -53,6 +62,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         if (mode == "--dump") return RunDump(args, out);
         if (mode == "--list-paths") return RunListPaths(args, out);
+        if (mode == "--export") return RunExport(args, out);
     } catch (const std::exception& e) {
         err << "velmora: " << e.what() << '\n';
         return 1;

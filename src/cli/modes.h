@@ -10,5 +10,6 @@ namespace velmora::cli {
 // returns its exit status; failures throw VelmoraError.
 int RunDump(const std::vector<std::string>& args, std::ostream& out);
 int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
+int RunExport(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli
