@@ -44,7 +44,7 @@ std::vector<std::string> SafeUniqueNames(const TParamlist& list, std::span<const
                               c == '-' || c == '_';
             stem += safe ? c : '_';
         }
-        if (stem.empty()) stem = "_";
+        if (stem.empty()) stem.push_back('_');
         for (int n = 1;; ++n) {
             std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
             std::string folded = candidate;
