@@ -29,6 +29,16 @@ constexpr const char* kLanguageNames[] = {"Visual Basic", "Delphi", "JavaScript"
 // its anchor.
 constexpr std::string_view kPageIds[] = {"search", "results"};
 
+// Windows keeps these names for its devices, whatever the extension.
+bool IsDeviceName(std::string_view stem)
+{
+    std::string folded(stem);
+    for (char& c : folded) c = text::LowerAscii(c);
+    if (folded == "con" || folded == "prn" || folded == "aux" || folded == "nul") return true;
+    return folded.size() == 4 && (folded.starts_with("com") || folded.starts_with("lpt")) && folded[3] >= '1' &&
+           folded[3] <= '9';
+}
+
 // Names as file names and fragment identifiers: letters, digits, "-" and
 // "_", unique without regard to letter case and apart from `taken`.
 std::vector<std::string> SafeUniqueNames(const TParamlist& list, std::span<const std::string_view> taken = {})
@@ -44,7 +54,7 @@ std::vector<std::string> SafeUniqueNames(const TParamlist& list, std::span<const
                               c == '-' || c == '_';
             stem += safe ? c : '_';
         }
-        if (stem.empty()) stem.push_back('_');
+        if (stem.empty() || IsDeviceName(stem)) stem.push_back('_');
         for (int n = 1;; ++n) {
             std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
             std::string folded = candidate;
