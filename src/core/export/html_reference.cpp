@@ -1,7 +1,5 @@
 #include "export/html_reference.h"
 
-#include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "common/integer.h"
@@ -10,63 +8,16 @@
 #include "export/html_text.h"
 #include "export/member_path.h"
 #include "export/parameter_list.h"
+#include "export/reference_names.h"
+#include "export/search_index.h"
 #include "export/type_roles.h"
-#include "export/typescript_names.h"
 #include "export/typescript_types.h"
-#include "render/member_text.h"
-#include "render/text_ops.h"
 
 namespace velmora {
 
 namespace {
 
-// Long enough to tell names apart, short enough for any file system.
-constexpr size_t kMaxStem = 80;
-
 constexpr const char* kLanguageNames[] = {"Visual Basic", "Delphi", "JavaScript"};
-
-// The identifiers of a page's own elements, which no member may take as
-// its anchor.
-constexpr std::string_view kPageIds[] = {"search", "results"};
-
-// Windows keeps these names for its devices, whatever the extension.
-bool IsDeviceName(std::string_view stem)
-{
-    std::string folded(stem);
-    for (char& c : folded) c = text::LowerAscii(c);
-    if (folded == "con" || folded == "prn" || folded == "aux" || folded == "nul") return true;
-    return folded.size() == 4 && (folded.starts_with("com") || folded.starts_with("lpt")) && folded[3] >= '1' &&
-           folded[3] <= '9';
-}
-
-// Names as file names and fragment identifiers: letters, digits, "-" and
-// "_", unique without regard to letter case and apart from `taken`.
-std::vector<std::string> SafeUniqueNames(const TParamlist& list, std::span<const std::string_view> taken = {})
-{
-    std::vector<std::string> names;
-    names.reserve(static_cast<size_t>(list.Count()));
-    std::unordered_map<std::string, int> used;  // folded name -> claims
-    for (const std::string_view name : taken) used[std::string(name)] = 1;
-    for (const auto& item : list.Items()) {
-        std::string stem;
-        for (const char c : std::string_view(item.Name).substr(0, kMaxStem)) {
-            const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                              c == '-' || c == '_';
-            stem += safe ? c : '_';
-        }
-        if (stem.empty() || IsDeviceName(stem)) stem.push_back('_');
-        for (int n = 1;; ++n) {
-            std::string candidate = n == 1 ? stem : stem + "-" + std::to_string(n);
-            std::string folded = candidate;
-            for (char& c : folded) c = text::LowerAscii(c);
-            if (used[folded]++ == 0) {
-                names.push_back(std::move(candidate));
-                break;
-            }
-        }
-    }
-    return names;
-}
 
 const std::string& Title(const ExportModel& model)
 {
@@ -77,8 +28,7 @@ const std::string& Title(const ExportModel& model)
 class ReferenceWriter {
 public:
     ReferenceWriter(const ExportModel& model, const ReferenceFileSink& sink)
-        : model_(model), sink_(sink), pages_(ReferencePageNames(model.Catalogue())),
-          js_(model.Context(ScriptLanguage::JavaScript))
+        : model_(model), sink_(sink), pages_(ReferencePageNames(model.Catalogue()))
     {
     }
 
@@ -89,7 +39,7 @@ public:
         WriteIndexPage();
         sink_("style.css", ReferenceStyleSheet());
         sink_("search.js", ReferenceSearchScript());
-        WriteSearchIndex();
+        sink_("search-index.js", SearchIndexScript(model_, pages_));
         for (int i = 0; i < model_.Catalogue().Count(); ++i) WriteTypePage(i);
     }
 
@@ -306,7 +256,7 @@ private:
         if (!members || members->Empty()) {
             out += "<p class=\"empty\">None.</p>\n";
         } else {
-            const std::vector<std::string> anchors = SafeUniqueNames(*members, kPageIds);
+            const std::vector<std::string> anchors = MemberAnchors(*members);
             out += "<dl class=\"members\">\n";
             for (int m = 0; m < members->Count(); ++m) AppendMember(out, type, m, anchors[size_t(m)]);
             out += "</dl>\n";
@@ -315,69 +265,12 @@ private:
         sink_("types/" + pages_[size_t(type)], out);
     }
 
-    // Kinds in the index: "t" type, "a" the application type, "e"
-    // enumeration; "m" method, "p" property, "r" read-only property, "c"
-    // constant. A member's JavaScript name follows when it is not the same
-    // name in other letter case (Count is length), so searches find both.
-    void WriteSearchIndex()
-    {
-        const TParamlist& catalogue = model_.Catalogue();
-        std::string out;
-        out.reserve(static_cast<size_t>(catalogue.Count()) * 1024);
-        out += "// The names that the search box filters, written by Velmora.\nvar velmoraIndex = {\"types\": [\n";
-        for (int i = 0; i < catalogue.Count(); ++i) {
-            out += i > 0 ? ",\n[" : "[";
-            AppendStringLiteral(out, catalogue.Name(i));
-            out += ", ";
-            AppendStringLiteral(out, pages_[size_t(i)]);
-            out += model_.IsEnumeration(i) ? ", \"e\"]" : i == model_.ApplicationType() ? ", \"a\"]" : ", \"t\"]";
-        }
-        out += "],\n\"members\": [\n";
-        bool first = true;
-        std::string jsName;
-        for (int i = 0; i < catalogue.Count(); ++i) {
-            const TParamlist* members = MembersOf(i);
-            if (!members) continue;
-            const std::vector<std::string> anchors = SafeUniqueNames(*members, kPageIds);
-            for (int m = 0; m < members->Count(); ++m) {
-                const std::string& name = members->Name(m);
-                const TLibentry* e = members->Entry(m);
-                out += first ? "[" : ",\n[";
-                first = false;
-                out += std::to_string(i);
-                out += ", ";
-                AppendStringLiteral(out, name);
-                out += ", ";
-                AppendStringLiteral(out, anchors[size_t(m)]);
-                const std::string_view kind = MemberKind(e);
-                out += kind == "constant" ? ", \"c\"" : kind == "method" ? ", \"m\"" : e && e->ReadOnly ? ", \"r\"" : ", \"p\"";
-                jsName.clear();
-                AppendRenderName(jsName, name, false, js_);
-                if (!text::EqualsIgnoringCase(jsName, name)) {
-                    out += ", ";
-                    AppendStringLiteral(out, jsName);
-                }
-                out += ']';
-            }
-        }
-        out += "]};\n";
-        sink_("search-index.js", out);
-    }
-
     const ExportModel& model_;
     const ReferenceFileSink& sink_;
     const std::vector<std::string> pages_;
-    const RenderContext js_;
 };
 
 } // namespace
-
-std::vector<std::string> ReferencePageNames(const TParamlist& catalogue)
-{
-    std::vector<std::string> names = SafeUniqueNames(catalogue);
-    for (std::string& name : names) name += ".html";
-    return names;
-}
 
 void WriteHtmlReference(const CatalogueModel& model, const ReferenceFileSink& sink)
 {

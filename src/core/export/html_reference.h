@@ -23,11 +23,4 @@ using ReferenceFileSink = std::function<void(const std::string& relativePath, st
 // Only one page is held at a time.
 void WriteHtmlReference(const CatalogueModel& model, const ReferenceFileSink& sink);
 
-// The file names of the pages, without folder, one per type in catalogue
-// order: the type's name with any character but letters, digits, "-" and
-// "_" as "_" ("_" appended to the names Windows keeps for devices, such as
-// CON), made unique without regard to letter case (some file systems ignore
-// it) by a "-2", "-3", ... suffix.
-std::vector<std::string> ReferencePageNames(const TParamlist& catalogue);
-
 } // namespace velmora

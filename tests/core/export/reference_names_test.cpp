@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "export/html_reference.h"
+#include "export/reference_names.h"
 
 namespace velmora {
 namespace {
 
-TEST(HtmlReference, PageNamesAreSafeAndUniqueOnEveryFileSystem)
+TEST(ReferenceNames, PageNamesAreSafeAndUniqueOnEveryFileSystem)
 {
     const std::string longName(200, 'x');
     const std::pair<std::string, std::string> cases[] = {
@@ -28,6 +28,14 @@ TEST(HtmlReference, PageNamesAreSafeAndUniqueOnEveryFileSystem)
     const std::vector<std::string> pages = ReferencePageNames(catalogue);
     ASSERT_EQ(pages.size(), std::size(cases));
     for (size_t i = 0; i < pages.size(); ++i) EXPECT_EQ(pages[i], cases[i].second) << cases[i].first;
+}
+
+TEST(ReferenceNames, MemberAnchorsKeepClearOfThePagesOwnElements)
+{
+    TParamlist members;
+    for (const char* name : {"Search", "Results", "Item", "item", "Con"}) members.AddObject(name, std::make_unique<TLibentry>());
+    const std::vector<std::string> expected = {"Search-2", "Results-2", "Item", "item-2", "Con"};
+    EXPECT_EQ(MemberAnchors(members), expected);
 }
 
 } // namespace
