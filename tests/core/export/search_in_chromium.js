@@ -42,6 +42,7 @@ function finish(code, message) {
   if (!exited) browser.kill("SIGKILL");
 }
 setTimeout(() => finish(1, "Chromium took longer than 60 s"), 60000).unref();
+process.stdout.on("error", () => finish(1));  // a reader that went away
 browser.on("error", (e) => {
   process.stderr.write("Chromium did not start: " + e.message + "\n");
   process.exit(1);
