@@ -49,7 +49,6 @@ void AppendStringLiteral(std::string& out, std::string_view bytes);
 class UniqueNames {
 public:
     std::string Claim(std::string name);
-    bool Taken(std::string_view name) const { return used_.contains(std::string(name)); }
 
 private:
     std::unordered_map<std::string, int> used_;  // name -> claims so far

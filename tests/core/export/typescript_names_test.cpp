@@ -67,7 +67,6 @@ TEST(TypeScriptNames, UniqueNamesHandEachNameOnce)
     EXPECT_EQ(names.Claim("length_2"), "length_2");  // a name of the model that looks like a suffix
     EXPECT_EQ(names.Claim("length"), "length_3");
     EXPECT_EQ(names.Claim("length"), "length_4");
-    EXPECT_TRUE(names.Taken("length_3"));
 }
 
 } // namespace
