@@ -145,27 +145,33 @@ private:
         return e->IsMethod ? "method" : "property";
     }
 
+    // A constant's value: the number, with the library's text beside it when
+    // that reads otherwise ($00000010), or the text of a text constant.
+    static void AppendConstantValue(std::string& out, std::string_view value)
+    {
+        if (value.empty()) return;
+        out += " = ";
+        if (const auto number = ParseInt32(value)) {
+            const std::string decimal = std::to_string(*number);
+            out += decimal;
+            if (decimal == value) return;
+            out += " <span class=\"raw\">(";
+            AppendHtmlText(out, value);
+            out += ")</span>";
+        } else {
+            out += "&quot;";
+            AppendHtmlText(out, value);
+            out += "&quot;";
+        }
+    }
+
     void AppendSignature(std::string& out, std::string_view name, const TLibentry& e)
     {
         out += "<code class=\"signature\"><span class=\"name\">";
         AppendHtmlText(out, name);
         out += "</span>";
         if (IsConstantMember(e)) {
-            if (e.ParamNames.empty()) {
-            } else if (const auto number = ParseInt32(e.ParamNames)) {
-                const std::string decimal = std::to_string(*number);
-                out += " = ";
-                out += decimal;
-                if (decimal != e.ParamNames) {
-                    out += " <span class=\"raw\">(";
-                    AppendHtmlText(out, e.ParamNames);
-                    out += ")</span>";
-                }
-            } else {
-                out += " = &quot;";
-                AppendHtmlText(out, e.ParamNames);
-                out += "&quot;";
-            }
+            AppendConstantValue(out, e.ParamNames);
             out += "</code>";
             return;
         }
