@@ -8,6 +8,9 @@ packages=(
   libbenchmark-dev          # benchmarks
   mingw-w64-tools           # widl, which compiles the type-library test fixtures
   xvfb twm xfonts-base      # a private X server with a window manager for the desktop tests
+  node-typescript           # tsc, which checks the exported TypeScript declarations
+  nodejs                    # runs tsc, and drives the browser in the HTML reference's test
+  chromium                  # headless browser for the tests of the exported HTML reference
 )
 missing=()
 for p in "${packages[@]}"; do

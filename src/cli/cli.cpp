@@ -25,6 +25,7 @@ constexpr Mode kModes[] = {
     {"--diff", RunDiff, 2},
     // "nothing found" is 1, as for grep, so failures are 2.
     {"--find", RunFind, 2},
+    {"--export", RunExport, 1},
 };
 
 } // namespace
@@ -65,6 +66,15 @@ std::string UsageText()
            "      shortest first; what no way reaches comes last, under its own type.\n"
            "      --all prints every shortest way, --limit at most N lines. Exit status\n"
            "      0 when something was found, 1 when nothing was, 2 on an error.\n"
+           "  velmora --export dts INPUT -o FILE [--title TEXT]\n"
+           "      Writes TypeScript declarations of the model for code editors: a class\n"
+           "      per type, an enum per enumeration, descriptions as doc comments, the\n"
+           "      application object as the global app (-o - writes to standard output).\n"
+           "  velmora --export html INPUT -o DIR [--title TEXT]\n"
+           "      Writes a browsable HTML reference into DIR (made when missing; a folder\n"
+           "      that holds anything but an earlier reference is refused): an index of\n"
+           "      types, a page per type with each member's path in the three languages,\n"
+           "      and a search box that works from file://. --title as for --dump.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"

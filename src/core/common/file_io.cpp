@@ -36,6 +36,12 @@ fs::path PathFromBytes(const std::string& fileName)
     return fs::path(std::u8string(fileName.begin(), fileName.end()));
 }
 
+std::string BytesFromPath(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
 std::string ReadWholeFile(const std::string& fileName)
 {
     const fs::path path = PathFromBytes(fileName);

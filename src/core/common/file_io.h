@@ -8,6 +8,7 @@ namespace velmora {
 
 // File names are handled as UTF-8 bytes on every platform.
 std::filesystem::path PathFromBytes(const std::string& fileName);
+std::string BytesFromPath(const std::filesystem::path& path);
 
 // Reads a whole file as bytes. Throws VelmoraError naming the file when it
 // cannot be opened or read.

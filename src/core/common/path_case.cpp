@@ -9,26 +9,16 @@ namespace velmora {
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ToBytes(const fs::path& path)
-{
-    const std::u8string s = path.u8string();
-    return std::string(s.begin(), s.end());
-}
-
-} // namespace
-
 std::string FindInFolderIgnoringCase(const std::string& folder, const std::string& name)
 {
     if (name.empty() || name == "." || name == "..") return {};
     std::error_code ec;
     const fs::path dir = PathFromBytes(folder);
     const fs::path exact = dir / PathFromBytes(name);
-    if (fs::exists(exact, ec)) return ToBytes(exact);
+    if (fs::exists(exact, ec)) return BytesFromPath(exact);
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = ToBytes(it->path().filename());
-        if (EqualsIgnoringAsciiCase(entry, name)) return ToBytes(it->path());
+        const std::string entry = BytesFromPath(it->path().filename());
+        if (EqualsIgnoringAsciiCase(entry, name)) return BytesFromPath(it->path());
     }
     return {};
 }
