@@ -26,6 +26,9 @@ std::string UsageText()
            "      text, a tab, the script text that Copy gives for it. Default language\n"
            "      js; --no-params and --no-result clear the display options, the --hide\n"
            "      options apply the tree's filters.\n"
+           "  velmora --show\n"
+           "      Brings the running Velmora window to the front (out of the tray).\n"
+           "      Exit status 1 when no window of this user is running.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"
@@ -53,6 +56,7 @@ std::optional<int> RunCommandLine(const std::vector<std::string>& args, std::ost
         }
         if (mode == "--dump") return RunDump(args, out);
         if (mode == "--list-paths") return RunListPaths(args, out);
+        if (mode == "--show") return RunShow(args, out);
     } catch (const std::exception& e) {
         err << "velmora: " << e.what() << '\n';
         return 1;

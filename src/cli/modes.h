@@ -10,5 +10,6 @@ namespace velmora::cli {
 // returns its exit status; failures throw VelmoraError.
 int RunDump(const std::vector<std::string>& args, std::ostream& out);
 int RunListPaths(const std::vector<std::string>& args, std::ostream& out);
+int RunShow(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli
