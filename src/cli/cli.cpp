@@ -26,6 +26,7 @@ constexpr Mode kModes[] = {
     // "nothing found" is 1, as for grep, so failures are 2.
     {"--find", RunFind, 2},
     {"--export", RunExport, 1},
+    {"--show", RunShow, 1},
 };
 
 } // namespace
@@ -75,6 +76,9 @@ std::string UsageText()
            "      that holds anything but an earlier reference is refused): an index of\n"
            "      types, a page per type with each member's path in the three languages,\n"
            "      and a search box that works from file://. --title as for --dump.\n"
+           "  velmora --show\n"
+           "      Brings the running Velmora window to the front (out of the tray).\n"
+           "      Exit status 1 when no window of this user is running.\n"
            "  velmora --help | --version\n"
            "\n"
            "INPUT is one of:\n"

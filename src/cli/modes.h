@@ -15,5 +15,6 @@ int RunDiff(const std::vector<std::string>& args, std::ostream& out);
 // 0 when something was found, 1 when nothing was.
 int RunFind(const std::vector<std::string>& args, std::ostream& out);
 int RunExport(const std::vector<std::string>& args, std::ostream& out);
+int RunShow(const std::vector<std::string>& args, std::ostream& out);
 
 } // namespace velmora::cli

@@ -44,6 +44,11 @@ private:
     std::string old_;
 };
 
+// A Unix socket bound to `path` (a socket file now stands there), or -1.
+// It listens with a queue of one when `listen` is true, and is closed by
+// the caller.
+int BindUnixSocket(const std::string& path, bool listen);
+
 // One run of the command line, in process.
 struct CliRun {
     int status = -1;  // -1: the arguments asked for the window
