@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -172,11 +173,8 @@ TEST_F(WindowUseTest, MenusLeaveTheStatusLineAlone)
 {
     MainWindow& w = OpenSample();
     w.statusBar()->showMessage(QStringLiteral("Done"));
-    QMenu* load = w.LoadMenu();
-    for (QAction* action : load->actions()) {
-        QStatusTipEvent tip(action->statusTip());
-        QCoreApplication::sendEvent(load, &tip);
-    }
+    // What a menu does when the mouse passes over its entries.
+    for (QAction* action : w.LoadMenu()->actions()) action->showStatusText(w.menuBar());
     EXPECT_EQ(w.StatusText(), "Done");
 }
 
