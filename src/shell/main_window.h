@@ -19,9 +19,11 @@ class QTimer;
 
 namespace velmora {
 
+class LastShownPlacement;
 class PathEditor;
 class Registry;
 class TreePanel;
+class WindowTray;
 
 // What the window asks of the desktop, so tests can stand in for dialogs,
 // message boxes, screens and the registry.
@@ -38,6 +40,8 @@ struct WindowServices {
     std::function<bool(const QPoint& point)> PointOnScreen;
     // The part of all screens together that windows may use.
     std::function<QRect()> DesktopArea;
+    // Whether the desktop shows a tray to minimise into.
+    std::function<bool()> TrayAvailable;
     // The folder of default file names (the executable's).
     QString ExecutableDir;
 
@@ -77,9 +81,15 @@ public:
     void SavefileClick(QAction* sender);
     void LoadCatalogueFile(const std::string& fileName);
 
+    // The show request of another process.
+    void ApplicationEvents1Message();
+    // The "i" button: the information box.
+    void VrgBtnClick();
+
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
+    WindowTray& Tray() const { return *tray_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
     QMenu* LoadMenu() const { return loadMenu_; }
@@ -123,6 +133,8 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    WindowTray* tray_ = nullptr;
+    LastShownPlacement* placement_ = nullptr;
 
     // Controls.
     QProgressBar* progressBar_ = nullptr;
