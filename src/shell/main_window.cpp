@@ -337,6 +337,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     guard_([this] { FormCloseQuery(); });
     event->accept();
+    emit Closed();
 }
 
 } // namespace velmora

@@ -97,6 +97,11 @@ public:
     const QString& SettingsFileName() const { return settingsFileName_; }
     ScriptLanguage Language() const;
 
+signals:
+    // The window has closed: the user closed it or chose Exit, or the
+    // desktop closed it, also while it sat in the tray.
+    void Closed();
+
 protected:
     bool event(QEvent* event) override;
     void setVisible(bool visible) override;
@@ -133,6 +138,7 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    // The tray icon, and where the window was when last on the screen.
     WindowTray* tray_ = nullptr;
     LastShownPlacement* placement_ = nullptr;
 

@@ -33,6 +33,15 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
+void EndWithWindow(MainWindow& window)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Queued, so the window has finished closing first; the window is the
+    // context, so a request left behind goes with it.
+    QObject::connect(
+        &window, &MainWindow::Closed, &window, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 void AnswerShowRequests(ShowRequestServer& server, MainWindow& window, std::ostream& errors)
 {
     QObject::connect(&server, &ShowRequestServer::ShowRequested, &window, &MainWindow::ApplicationEvents1Message);
@@ -52,6 +61,7 @@ int RunWindow(int argc, char** argv, const std::string& settingsFile, const std:
     const QString settings =
         settingsFile.empty() ? DefaultSettingsFileName() : QString::fromLocal8Bit(settingsFile.c_str());
     MainWindow window(settings);
+    EndWithWindow(window);
     // Here rather than in the window, so that only the program takes the
     // user's socket, never a window made by a test.
     ShowRequestServer showRequests;

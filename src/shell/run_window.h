@@ -18,6 +18,12 @@ int RunWindow(int argc, char** argv, const std::string& settingsFile, const std:
 // --show) through `server`. Where the server cannot listen, most often
 // because another instance does already, the window works all the same and
 // one line on `errors` says so.
+// Ends the program when `window` closes, and only then. The toolkit's own
+// rule, to end when the last window on the screen closes, does not fit a
+// window that can sit in the tray: there a dialog closing would end the
+// program, and the window closing would not.
+void EndWithWindow(MainWindow& window);
+
 void AnswerShowRequests(ShowRequestServer& server, MainWindow& window, std::ostream& errors);
 
 } // namespace velmora

@@ -83,10 +83,19 @@ protected:
         Pointer(QPoint(5, 1000));
         return *window_;
     }
-    std::string SavedPlacement(const QRect& frame) const
+    // Minimises the window until `offScreen` holds, closes it there, and
+    // expects the settings to keep the placement it had on the screen.
+    void CloseOffScreen(const std::function<bool()>& offScreen)
     {
-        return "Left=" + std::to_string(frame.x()) + "\nTop=" + std::to_string(frame.y()) +
-               "\nWidth=" + std::to_string(frame.width()) + "\nheight=" + std::to_string(frame.height());
+        const QRect shown = window_->frameGeometry();
+        window_->showMinimized();
+        ASSERT_TRUE(WaitFor(offScreen));
+        window_->close();
+        window_.reset();
+        const std::string placement = "Left=" + std::to_string(shown.x()) + "\nTop=" + std::to_string(shown.y()) +
+                                      "\nWidth=" + std::to_string(shown.width()) +
+                                      "\nheight=" + std::to_string(shown.height());
+        EXPECT_NE(SettingsText().find(placement), std::string::npos) << SettingsText();
     }
 
     // The show request's socket lies in a folder of the test's own.
@@ -134,12 +143,7 @@ TEST_F(DesktopTrayTest, ClosingWhileMinimisedKeepsThePlacementOnTheScreen)
     OpenFramed();
     window_->move(211, 173);
     ASSERT_TRUE(WaitFor([this] { return window_->frameGeometry().topLeft() == QPoint(211, 173); }));
-    const QRect shown = window_->frameGeometry();
-    window_->showMinimized();
-    ASSERT_TRUE(WaitFor([this] { return Iconified(); }));
-    window_->close();
-    window_.reset();
-    EXPECT_NE(SettingsText().find(SavedPlacement(shown)), std::string::npos) << SettingsText();
+    CloseOffScreen([this] { return Iconified(); });
 }
 
 TEST_F(DesktopTrayTest, IntoTheTrayAndBackByClickMenuAndShowRequest)
@@ -212,12 +216,7 @@ TEST_F(DesktopTrayTest, ClosingFromTheTrayKeepsThePlacementOnTheScreen)
 {
     if (!StartTray()) GTEST_SKIP() << kNoTray;
     OpenFramed();
-    const QRect shown = window_->frameGeometry();
-    window_->showMinimized();
-    ASSERT_TRUE(WaitFor([this] { return InTray(); }));
-    window_->close();
-    window_.reset();
-    EXPECT_NE(SettingsText().find(SavedPlacement(shown)), std::string::npos) << SettingsText();
+    CloseOffScreen([this] { return InTray(); });
 }
 
 } // namespace

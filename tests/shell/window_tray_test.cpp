@@ -1,12 +1,17 @@
 // Minimising, the tray's rules and the show request to a window on a
 // desktop without a tray (Qt's offscreen platform has none), and the "i"
-// button. The tray itself is tried on a real one in tests/desktop.
+// button, and what ends the program. The tray itself is tried on a real
+// one in tests/desktop.
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include "shell/box_driver.h"
+#include "shell/run_window.h"
 #include "shell/tray_rules.h"
 #include "shell/window_fixture.h"
 #include "shell/window_tray.h"
@@ -157,6 +162,81 @@ TEST_F(WindowTrayTest, TheInfoButtonShowsTheInformationBox)
     EXPECT_TRUE(rows[0].startsWith("Velmora version ")) << rows[0].toStdString();
     EXPECT_TRUE(rows.join('\n').contains("Operating System: "));
     EXPECT_TRUE(errors_.isEmpty());
+}
+
+// A tray stood in for, where the platform has none.
+class StandInTrayTest : public WindowTrayTest {
+protected:
+    void SetUpServices(WindowServices& services) override
+    {
+        services.TrayAvailable = [this] { return trayUp_; };
+    }
+    bool trayUp_ = true;
+};
+
+// The program's loop, run until `act` has had its effect: the status it
+// ends with, kStillRunning when nothing ended it.
+constexpr int kStillRunning = 7;
+
+class ProgramEndTest : public StandInTrayTest {
+protected:
+    void TearDown() override
+    {
+        StandInTrayTest::TearDown();
+        QGuiApplication::setQuitOnLastWindowClosed(true);
+    }
+    int RunProgramLoop(const std::function<void()>& act)
+    {
+        // Timers of the call's own: one left behind would end a later loop.
+        QTimer acting;
+        QTimer giveUp;
+        for (QTimer* timer : {&acting, &giveUp}) timer->setSingleShot(true);
+        QObject::connect(&acting, &QTimer::timeout, act);
+        QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+        acting.start(50);
+        giveUp.start(400);
+        return QApplication::exec();
+    }
+};
+
+TEST_F(ProgramEndTest, TheProgramEndsWithItsWindowAndOnlyThen)
+{
+    struct Case {
+        const char* what;
+        bool intoTray;
+        // What closes, given the window's own dialog, shown before the window went down.
+        std::function<void(MainWindow&, QDialog& dialog)> close;
+        int status;
+    };
+    const Case cases[] = {
+        {"a dialog of the window, closed while the window is in the tray", true,
+         [](MainWindow&, QDialog& dialog) { dialog.close(); }, kStillRunning},
+        {"a window of its own, closed while the window is in the tray", true,
+         [](MainWindow&, QDialog&) {
+             auto* own = new QDialog;
+             own->setAttribute(Qt::WA_DeleteOnClose);
+             own->show();
+             own->close();
+         },
+         kStillRunning},
+        {"the window, closed in the tray (the desktop's session ending)", true,
+         [](MainWindow& window, QDialog&) { window.close(); }, 0},
+        {"Exit", false, [](MainWindow& window, QDialog&) { window.findChild<QPushButton*>("Button2")->click(); }, 0},
+    };
+    for (const Case& c : cases) {
+        Open();
+        EndWithWindow(*window_);
+        auto* dialog = new QDialog(window_.get());
+        dialog->show();
+        Settle(60);
+        if (c.intoTray) {
+            Minimise();
+            ASSERT_TRUE(window_->Tray().IconVisible()) << c.what;
+            ASSERT_FALSE(window_->isVisible()) << c.what;
+        }
+        EXPECT_EQ(RunProgramLoop([&] { c.close(*window_, *dialog); }), c.status) << c.what;
+        window_.reset();
+    }
 }
 
 } // namespace
