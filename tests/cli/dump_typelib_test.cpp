@@ -170,6 +170,14 @@ TEST_F(DumpTypeLibrary, AnInputThatIsNoLibraryIsAnError)
         {"plain.dll", test::BuildPe(false, {}), "is not a type library: the program file carries no type library"},
         {"other.dll", test::BuildPe(false, {test::PeResource{"", 16, "", 1, 0, "x"}}),
          "is not a type library: the program file carries no type library"},
+        // Damaged program files used to be reported as not starting with MSFT.
+        {"short.dll", "MZ" + std::string(20, '\0'),
+         "is not a type library: the program file is damaged: its header is cut short at 22 bytes"},
+        {"far.dll", "MZ" + std::string(0x3A, '\0') + std::string("\x00\x10\x00\x00", 4),
+         "is not a type library: the program file is damaged: the PE header named at offset 0x3C (0x1000) lies "
+         "outside the file"},
+        {"dos.exe", "MZ" + std::string(0x3A, '\0') + std::string("\x40\0\0\0", 4) + std::string(64, 'x'),
+         "is not a type library: the program file is damaged: there is no PE header at offset 0x40"},
     };
     for (const Case& c : cases) {
         test::WriteBytes(dir.File(c.name), c.bytes);
