@@ -54,6 +54,21 @@ TEST(DumpCommand, FailuresExitWithOneLineOnStandardError)
     }
 }
 
+// A NUL before the last records used to end the text there: the load
+// succeeded without them, and dumping a file onto itself destroyed them.
+TEST(DumpCommand, ACatalogueWithANulIsRefusedNotCut)
+{
+    test::TempDir dir;
+    const std::string file = dir.File("cat.txt");
+    const std::string text = test::CrLfLines({"T", "A", "", "0"}) + std::string("B\0", 2) + "\r\n\r\n0\r\n";
+    test::WriteBytes(file, text);
+    const test::CliRun run = test::RunCli({"--dump", file, "-o", file});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "velmora: \"" + file +
+                           "\" is not a catalogue file: it holds a NUL byte at offset 12, which no catalogue file does\n");
+    EXPECT_EQ(test::ReadBytes(file), text);
+}
+
 TEST(CommandLine, HelpVersionAndTheWindow)
 {
     EXPECT_EQ(test::RunCli({"--help"}).status, 0);

@@ -21,7 +21,8 @@ std::vector<std::string_view> SplitCatalogueLines(std::string_view text);
 // Appends the types read from `text` to `list` and sets `libraryTitle` from
 // line 1. Throws VelmoraError ("'%s' is not a valid integer value" or
 // "List index out of bounds (%d)"); the title and the types read before the
-// failure stay.
+// failure stay. A text that holds a NUL byte is refused before anything is
+// read (the message names the offset).
 void ParseCatalogueText(TParamlist& list, std::string_view text, std::string& libraryTitle);
 
 // The file's bytes for `list` with `libraryTitle` as line 1. A CR or LF inside
