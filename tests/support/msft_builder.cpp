@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "support/little_endian.h"
+
 namespace velmora::test {
 
 namespace {
@@ -13,18 +15,6 @@ constexpr size_t kTypeRecordSize = 0x64;
 constexpr size_t kFunctionRecordSize = 24;
 constexpr int kSegmentCount = 15;
 constexpr int kNameSegment = 7;
-
-void Put16(std::string& s, size_t at, uint32_t v)
-{
-    s[at] = char(v & 0xFF);
-    s[at + 1] = char((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, size_t at, uint32_t v)
-{
-    Put16(s, at, v & 0xFFFF);
-    Put16(s, at + 2, v >> 16);
-}
 
 void Append32(std::string& s, uint32_t v)
 {
