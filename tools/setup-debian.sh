@@ -7,6 +7,7 @@ packages=(
   libgtest-dev              # tests
   libbenchmark-dev          # benchmarks
   mingw-w64-tools           # widl, which compiles the type-library test fixtures
+  clang libclang-rt-dev     # libFuzzer, for tools/fuzz.sh
 )
 missing=()
 for p in "${packages[@]}"; do
