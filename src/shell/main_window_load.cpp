@@ -156,7 +156,7 @@ void MainWindow::OpenFile(const QString& fileName)
     suppressStartupLoad_ = true;
     // Remembered for the next start, which may run in another folder.
     const std::string name = FromQString(QFileInfo(fileName).absoluteFilePath());
-    if (!StartsLikeTypeLibrary(name)) {
+    if (!NamesTypeLibrary(name)) {
         LoadCatalogueFile(name);
         return;
     }
