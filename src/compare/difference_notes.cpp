@@ -17,11 +17,6 @@ namespace {
 constexpr int kShortValueLength = 80;
 constexpr int kShortRemovedCount = 8;
 
-QString OtherName(std::string_view other)
-{
-    return ToQString(other);
-}
-
 QString ShortValue(const std::string& value)
 {
     std::string oneLine;
@@ -53,9 +48,9 @@ QStringList ItemNotes(const ItemDifference& item, std::string_view other, const 
 {
     QStringList lines;
     if (item.Kind == DifferenceKind::Added) {
-        lines << QStringLiteral("Not in ") + OtherName(other);
+        lines << QStringLiteral("Not in ") + ToQString(other);
     } else if (item.Kind == DifferenceKind::Changed && !item.Changed.Empty()) {
-        lines << QStringLiteral("In ") + OtherName(other) + QLatin1Char(':');
+        lines << QStringLiteral("In ") + ToQString(other) + QLatin1Char(':');
         for (EntryField field : kEntryFields)
             if (item.Changed.Has(field))
                 AddValue(lines, ToQString(FieldLabel(field, item.NewName, ctx)),
@@ -83,7 +78,7 @@ QStringList MemberNotes(const TypeDifference& type, std::string_view other, cons
                  .arg(counts[int(DifferenceKind::Removed)])
                  .arg(counts[int(DifferenceKind::Changed)]);
     if (removed.isEmpty()) return lines;
-    const QString heading = QStringLiteral("Only in ") + OtherName(other) + QLatin1Char(':');
+    const QString heading = QStringLiteral("Only in ") + ToQString(other) + QLatin1Char(':');
     if (length == NoteLength::Whole) {
         lines << heading << removed;
     } else {

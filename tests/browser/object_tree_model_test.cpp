@@ -63,9 +63,10 @@ TEST(ObjectTreeModel, IndexesAndParentsAgreeAtEveryDepth)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
+// A linked catalogue in which no path leads back to where it began, so Qt's
+// model tester can open every node: Application.Documents.Item.Close.
+void ReadCatalogueWithoutCycles(TParamlist& catalogue)
 {
-    TParamlist catalogue;
     std::string title;
     ParseCatalogueText(catalogue,
                        test::CrLfLines({"T", "Application", "", "2",
@@ -79,6 +80,12 @@ TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
                                         "Empty", "", "0"}),
                        title);
     LinkCatalogue(catalogue);
+}
+
+TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
+{
+    TParamlist catalogue;
+    ReadCatalogueWithoutCycles(catalogue);
     ObjectTreeModel model(catalogue, [] { return RenderContext(); });
     model.Populate();
     // The tester walks the whole tree, fetching every level it finds, and
@@ -136,17 +143,7 @@ int MadeNodes(const ObjectTreeModel& model, const QModelIndex& parent = QModelIn
 TEST(ObjectTreeModel, AsksItsMarkerForEveryNodeWhereverItsListIsOpened)
 {
     TParamlist catalogue;
-    std::string title;
-    ParseCatalogueText(catalogue,
-                       test::CrLfLines({"T", "Application", "", "1",
-                                        "Documents", "2", "", "", "Documents", "0",
-                                        "Document", "", "1",
-                                        "Close", "1", "", "", "void", "0",
-                                        "Documents", "", "2",
-                                        "Count", "4", "", "", "long", "0",
-                                        "Item", "2", "Index;variant", "", "Document", "0"}),
-                       title);
-    LinkCatalogue(catalogue);
+    ReadCatalogueWithoutCycles(catalogue);
     ObjectTreeModel model(catalogue, [] { return RenderContext(); });
     model.Populate();
     // The tester opens every node, and checks each change it sees.
