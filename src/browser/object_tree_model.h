@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/node_marker.h"
 #include "catalogue/paramlist.h"
 #include "render/render_context.h"
 
@@ -65,6 +66,18 @@ public:
     // Whether the node's children have been made.
     bool ChildrenMade(const QModelIndex& index) const;
 
+    // Where the node stands: its list, row and entry.
+    NodePlace PlaceOf(const QModelIndex& index) const;
+
+    // Marks laid over the nodes by another room: the model answers the
+    // roles it leaves open from `marker` (borrowed; null for none). Its
+    // owner unsets it before it goes, and calls MarksChanged when its marks
+    // change.
+    void SetMarker(const NodeMarker* marker);
+    const NodeMarker* Marker() const { return marker_; }
+    // Tells the views that the marks of every node made so far may differ.
+    void MarksChanged();
+
     void SetDragText(std::function<QString()> render) { dragText_ = std::move(render); }
     const TParamlist& RootList() const { return rootList_; }
     RenderContext Context() const { return context_(); }
@@ -82,10 +95,12 @@ private:
     QModelIndex IndexOf(const Node* node) const;
     const std::string& NameOf(const Node* node) const;
     bool CanExpand(const Node* node) const;
+    const TParamlist* ListOf(const Node* node) const;
 
     const TParamlist& rootList_;
     std::function<RenderContext()> context_;
     std::function<QString()> dragText_;
+    const NodeMarker* marker_ = nullptr;
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

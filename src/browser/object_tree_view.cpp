@@ -247,15 +247,20 @@ void ObjectTreeView::mousePressEvent(QMouseEvent* event)
 
 bool ObjectTreeView::viewportEvent(QEvent* event)
 {
-    // A node's text is shown as a tooltip only when it does not fit.
+    // A node's text is shown as a tooltip only when it does not fit; what
+    // a marker has to say about the node follows it.
     if (event->type() == QEvent::ToolTip && model_) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QRect rect = visualRect(index);
         const int textWidth = index.isValid() ? sizeHintForIndex(index).width() : 0;
         const bool cut = textWidth > rect.width() || rect.left() + textWidth > viewport()->width();
-        if (index.isValid() && cut)
-            QToolTip::showText(help->globalPos(), model_->data(index).toString(), viewport(), rect);
+        QStringList tip;
+        if (index.isValid() && cut) tip << model_->data(index).toString();
+        const QString marks = model_->data(index, Qt::ToolTipRole).toString();
+        if (!marks.isEmpty()) tip << marks;
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip.join(QStringLiteral("\n\n")), viewport(), rect);
         else
             QToolTip::hideText();
         return true;

@@ -22,6 +22,8 @@
 #include "browser/object_tree_view.h"
 #include "browser/tree_panel.h"
 #include "catalogue/products.h"
+#include "compare/removed_list.h"
+#include "compare/version_comparison.h"
 #include "editor/path_editor.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
@@ -60,6 +62,13 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     setWindowTitle(QStringLiteral("Velmora"));
     browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
     editor_ = new PathEditor(*browser_, guard_);
+    ComparisonServices comparing;
+    comparing.ChooseFile = [this](const QString& start, const QString& filters, QString* selectedFilter) {
+        return services_.GetOpenFileName(this, start, filters, selectedFilter);
+    };
+    comparing.SystemRegistry = [this]() -> const Registry& { return SystemRegistry(); };
+    comparison_ = new VersionComparison(model_, *browser_, std::move(comparing), guard_, this);
+    connect(comparison_, &VersionComparison::StatusChanged, this, [this](const QString& text) { SetStatus(text); });
     BuildLayout();
     BuildMenus();
 
@@ -103,7 +112,14 @@ void MainWindow::BuildLayout()
     vtPanel->setObjectName(QStringLiteral("VTPanel"));
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
-    vtLayout->addWidget(browser_->View());
+    // What only the compared version has shows below the tree.
+    auto* treeAndRemoved = new QSplitter(Qt::Vertical, vtPanel);
+    treeAndRemoved->setChildrenCollapsible(false);
+    treeAndRemoved->addWidget(browser_->View());
+    treeAndRemoved->addWidget(comparison_->RemovedView());
+    treeAndRemoved->setStretchFactor(0, 3);
+    treeAndRemoved->setStretchFactor(1, 1);
+    vtLayout->addWidget(treeAndRemoved);
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -227,6 +243,9 @@ void MainWindow::BuildMenus()
     loadfile_ = NamedAction(this, "loadfile", QStringLiteral("Load file"));
     file->addAction(savefile_);
     file->addAction(loadfile_);
+    file->addSeparator();
+    file->addAction(comparison_->ComparewithAction());
+    file->addAction(comparison_->ClearcomparisonAction());
     file->addSeparator();
     loadAtStartup_ = CheckAction(this, "Loadatstartup", QStringLiteral("Load at startup"), false);
     file->addAction(loadAtStartup_);

@@ -22,6 +22,7 @@ namespace velmora {
 class PathEditor;
 class Registry;
 class TreePanel;
+class VersionComparison;
 
 // What the window asks of the desktop, so tests can stand in for dialogs,
 // message boxes, screens and the registry.
@@ -80,6 +81,7 @@ public:
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
+    VersionComparison& Comparison() const { return *comparison_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
     QMenu* LoadMenu() const { return loadMenu_; }
@@ -123,6 +125,7 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    VersionComparison* comparison_ = nullptr;
 
     // Controls.
     QProgressBar* progressBar_ = nullptr;
