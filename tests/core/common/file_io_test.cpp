@@ -117,10 +117,17 @@ TEST_F(FileIo, SaveWritesStraightIntoFifosAndDevices)
 {
     const std::string fifo = dir.File("out.fifo");
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    auto reader = std::async(std::launch::async, [&] { return test::ReadBytes(fifo); });
+    // The reading end is open before the save starts: a reader on a thread
+    // of its own may not have opened it yet when the save looks for one.
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
     EXPECT_EQ(AnswerWithin([&] { return ErrorOf([&] { WriteFileReplacing(fifo, "through the pipe"); }); }, fifo),
               "no error");
-    EXPECT_EQ(AnswerWithin([&] { return reader.get(); }, fifo), "through the pipe");
+    std::string received(64, '\0');
+    const ssize_t n = ::read(reader, received.data(), received.size());
+    received.resize(n > 0 ? size_t(n) : 0);
+    ::close(reader);
+    EXPECT_EQ(received, "through the pipe");
     EXPECT_TRUE(fs::is_fifo(fifo));
 
     // Nobody reading: an error at once, not a wait for ever.
