@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "browser/object_tree_model.h"
 #include "browser/object_tree_view.h"
@@ -45,6 +46,9 @@ struct FollowingTree {
             shown += tree->rowCount(type);
         }
         view->FocusNode(view->FirstShown());
+        // Focusing the node wrote its path into the line, which counts as
+        // a bracket; typing starts afresh.
+        editor.State() = EditorState();
         editor.State().FollowEnabled = true;
         editor.State().Indicator = FollowColour::Lime;
     }
@@ -56,17 +60,20 @@ struct FollowingTree {
     }
 };
 
+// The argument is the length of the typed segment: a short one is compared
+// with the names alone, one longer than the names with whole node texts.
 void BM_FollowSearchOverTenThousandShownNodes(benchmark::State& state)
 {
     FollowingTree tree;
     TreeFollower follower(tree.panel);
+    const std::u16string typed(static_cast<size_t>(state.range(0)), u'z');
     for (auto _ : state) {
-        const bool found = follower.FollowSearch(u"zzz", SearchFrom::Focused);
+        const bool found = follower.FollowSearch(typed, SearchFrom::Focused);
         benchmark::DoNotOptimize(found);
     }
     state.counters["shown"] = tree.shown;
 }
-BENCHMARK(BM_FollowSearchOverTenThousandShownNodes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FollowSearchOverTenThousandShownNodes)->Arg(3)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void BM_FollowKeyThroughTheEditor(benchmark::State& state)
 {

@@ -1,5 +1,7 @@
 #include "browser/object_tree_view.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
@@ -200,8 +202,22 @@ QModelIndex ObjectTreeView::FindVisible(const QString& typed, const QModelIndex&
                                         SearchDirection direction) const
 {
     if (!model_) return QModelIndex();
-    return FindShown([this, &typed](const QModelIndex& index) {
-        return IncrementalSearchMatches(model_->data(index).toString(), typed);
+    const bool ascii = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
+    if (!ascii) {
+        return FindShown([this, &typed](const QModelIndex& index) {
+            return IncrementalSearchMatches(model_->data(index).toString(), typed);
+        }, start, direction);
+    }
+    // The path editor searches at every key, over every node on display:
+    // the texts are compared as the catalogue holds them, made in one buffer
+    // with the options of this moment, never as a QString each.
+    const std::string bytes = typed.toStdString();
+    const RenderContext ctx = model_->Context();
+    std::string text;
+    return FindShown([&](const QModelIndex& index) {
+        text.clear();
+        model_->AppendTextOf(text, index, ctx, bytes.size());
+        return IncrementalSearchMatchesBytes(text, bytes);
     }, start, direction);
 }
 

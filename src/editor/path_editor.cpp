@@ -147,7 +147,15 @@ void PathEditor::SetLineText(const QString& text)
 
 bool PathEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit1_ && event->type() == QEvent::Drop) {
+    const QEvent::Type type = event->type();
+    // The line's own text, dragged with Ctrl, is for somewhere else: dropped
+    // back on the line it would stand there twice.
+    if (watched == edit1_ && state_.DragFromEditor &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        event->ignore();
+        return true;
+    }
+    if (watched == edit1_ && type == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         // The press that starts a drag from the tree focuses the node, and
         // that writes its path into a line whose caret stands at its start.

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
@@ -249,6 +250,24 @@ TEST_F(PathEditorWindowTest, TheEditorMenuKeysServeHelpNewAndFollow)
     EXPECT_EQ(FocusedPath(), std::vector<std::string>{"Application"});
     EXPECT_FALSE(Tree()->isExpanded(Focused())) << "the tree starts again";
     EXPECT_TRUE(State().InBrackets) << "New keeps the editor state";
+}
+
+TEST_F(PathEditorWindowTest, TheEditorsOwnTextIsNotDroppedBackOnIt)
+{
+    OpenSample("JavaScript");
+    Line()->setText(QStringLiteral("app.name;"));
+    QMimeData data;
+    data.setText(QStringLiteral("app.name;"));
+    const QPoint at(Line()->width() - 4, Line()->height() / 2);
+    for (bool fromEditor : {true, false}) {
+        window_->Editor().State().DragFromEditor = fromEditor;
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(Line(), &enter);
+        EXPECT_EQ(enter.isAccepted(), !fromEditor);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::ControlModifier);
+        QCoreApplication::sendEvent(Line(), &drop);
+        EXPECT_EQ(Line()->text(), fromEditor ? "app.name;" : "app.name;app.name;");
+    }
 }
 
 TEST_F(PathEditorWindowTest, ALoadWhileTheEditorHasTheFocusSwitchesFollowingOn)
