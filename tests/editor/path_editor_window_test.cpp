@@ -13,6 +13,7 @@
 
 #include <vector>
 
+#include "editor/completion_popup_interface.h"
 #include "editor/follow_indicator.h"
 #include "shell/window_fixture.h"
 
@@ -250,6 +251,33 @@ TEST_F(PathEditorWindowTest, TheEditorMenuKeysServeHelpNewAndFollow)
     EXPECT_EQ(FocusedPath(), std::vector<std::string>{"Application"});
     EXPECT_FALSE(Tree()->isExpanded(Focused())) << "the tree starts again";
     EXPECT_TRUE(State().InBrackets) << "New keeps the editor state";
+}
+
+// Stands in for the completion pop-up: records what the editor asks of it.
+class RecordingPopup : public CompletionPopupInterface {
+public:
+    void ShowCompletion(const QModelIndex& node) override { calls << "show " + node.data().toString(); }
+    void HideCompletion() override { calls << QStringLiteral("hide"); }
+    QStringList calls;
+};
+
+TEST_F(PathEditorWindowTest, ThePopUpIsAskedForTheFocusedNodeAndToGoAway)
+{
+    MainWindow& w = OpenSample("VisB");
+    RecordingPopup popup;
+    w.Editor().SetCompletionPopup(&popup);
+    QTest::keyClicks(Line(), "appl.quit(");
+    QTest::keyClicks(Line(), ")");
+    QTest::keyClick(Line(), ';');
+    EXPECT_EQ(popup.calls, QStringList({"show Quit ([SaveOptions: idSaveOptions])", "hide", "hide"}));
+    popup.calls.clear();
+    // Focused in the tree while the tree has the focus: the node's values.
+    Tree()->setFocus();
+    Tree()->setCurrentIndex(Path({"Application", "Visible"}));
+    // New hides it; the first node, focused anew, is offered again.
+    QTest::keyClick(Tree(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(popup.calls, QStringList({"show Visible: boolean", "hide", "show Application"}));
+    w.Editor().SetCompletionPopup(nullptr);
 }
 
 TEST_F(PathEditorWindowTest, TheEditorsOwnTextIsNotDroppedBackOnIt)
