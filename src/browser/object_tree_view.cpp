@@ -1,7 +1,5 @@
 #include "browser/object_tree_view.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QDrag>
 #include <QHeaderView>
@@ -10,6 +8,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "browser/incremental_search.h"
 
