@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-#include <memory>
-
 #include "browser/command_guard.h"
 #include "editor/completion_popup_interface.h"
 #include "editor/editor_state.h"

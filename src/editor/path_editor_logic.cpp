@@ -83,7 +83,8 @@ private:
             Indicator(FollowColour::Lime);
         }
     }
-    // The "=" is not inserted, and the status line says why.
+    // The "=" (or "+") is not inserted, and the status line says why; the
+    // caret goes to the end, as the line's filter of a refused "=" puts it.
     void Refuse(std::u16string_view name, std::u16string_view why)
     {
         out_.Status = std::u16string(TrimmedRight(name)) + std::u16string(why);
