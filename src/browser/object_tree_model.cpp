@@ -114,6 +114,20 @@ std::string ObjectTreeModel::TextOf(const QModelIndex& index) const
     return NodeText(NameOf(node), node->entry, node->parent == nullptr, context_());
 }
 
+void ObjectTreeModel::AppendTextOf(std::string& out, const QModelIndex& index, const RenderContext& ctx,
+                                   size_t enough) const
+{
+    const Node* node = NodeOf(index);
+    if (!node) return;
+    // A node text is its name followed by the member's parameters and result.
+    const size_t start = out.size();
+    const std::string_view name = NameOf(node);
+    AppendRenderName(out, name, node->parent == nullptr, ctx);
+    if (node->parent == nullptr || !node->entry || out.size() - start >= enough) return;
+    AppendParameters(out, name, *node->entry, ctx);
+    AppendResult(out, name, *node->entry, ctx);
+}
+
 std::vector<std::string> ObjectTreeModel::PathTexts(const QModelIndex& index) const
 {
     const Node* node = NodeOf(index);

@@ -59,6 +59,12 @@ public:
     static int LevelOf(const QModelIndex& index);
     // The node's display text in the current options.
     std::string TextOf(const QModelIndex& index) const;
+    // The same text in `ctx`, appended to `out`: for walks over many nodes,
+    // which take the options once and reuse one buffer. A walk that compares
+    // only the start of the texts says how many bytes are `enough`: the text
+    // may end after them.
+    void AppendTextOf(std::string& out, const QModelIndex& index, const RenderContext& ctx,
+                      size_t enough = std::string::npos) const;
     // The display texts from the root node down to the node.
     std::vector<std::string> PathTexts(const QModelIndex& index) const;
     // Whether expanding the node would give it children.

@@ -176,6 +176,7 @@ void MainWindow::BuildLayout()
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
+    editor_->SetStatusBar(statusBar());
 
     // The editor line is where the user starts; the tree follows it.
     setTabOrder(editor_->Edit1(), browser_->View());

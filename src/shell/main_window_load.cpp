@@ -13,6 +13,7 @@
 #include "catalogue/catalogue_load.h"
 #include "catalogue/type_library_location.h"
 #include "common/errors.h"
+#include "editor/path_editor.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
 #include "typelib/file_signature.h"
@@ -53,6 +54,7 @@ bool MainWindow::CSClick(QAction* entry, const QString& chosenFile)
 {
     const bool found = Button1Click(entry, chosenFile);
     savefile_->setVisible(true);
+    editor_->ResumeFollowingAfterLoad();
     return found;
 }
 
@@ -130,6 +132,7 @@ void MainWindow::LoadCatalogueFile(const std::string& fileName)
     SetStatus(QString());
     setWindowTitle(ToQString(model_.LibraryTitle));
     MarkLoadEntryForTitle();
+    editor_->ResumeFollowingAfterLoad();
     model_.CatalogueFileName = fileName;
 }
 

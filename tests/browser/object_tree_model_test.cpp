@@ -5,6 +5,7 @@
 #include "browser/incremental_search.h"
 #include "browser/object_tree_model.h"
 #include "browser/panel_text.h"
+#include "browser/text_conversion.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/link.h"
 #include "support/test_util.h"
@@ -192,6 +193,18 @@ TEST(IncrementalSearch, ComparesTheStartIgnoringAsciiCase)
     EXPECT_FALSE(IncrementalSearchMatches("Doc", "docs"));
     EXPECT_FALSE(IncrementalSearchMatches("Documents", "ocu"));
     EXPECT_FALSE(IncrementalSearchMatches(QString::fromUtf8("Ärger"), QString::fromUtf8("ä"))) << "ASCII letters only";
+}
+
+TEST(IncrementalSearch, TheBytesOfANodeTextGiveTheSameAnswerForAsciiTyping)
+{
+    // Node texts as a catalogue may hold them: ASCII, UTF-8, Windows-1252.
+    const std::string texts[] = {"Document", "docs", "d\xC3\xA9j\xC3\xA0", "d\xE9j\xE0 vu", "\xC3\xA9t\xC3\xA9", ""};
+    const std::string typed[] = {"", "d", "DOC", "docs", "d?", "dej", "t", "documents"};
+    for (const std::string& text : texts)
+        for (const std::string& t : typed)
+            EXPECT_EQ(IncrementalSearchMatchesBytes(text, t),
+                      IncrementalSearchMatches(ToQString(text), QString::fromStdString(t)))
+                << text << " / " << t;
 }
 
 } // namespace
