@@ -23,6 +23,7 @@
 #include "browser/tree_panel.h"
 #include "catalogue/products.h"
 #include "editor/path_editor.h"
+#include "find/find_bar.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
 
@@ -60,6 +61,7 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     setWindowTitle(QStringLiteral("Velmora"));
     browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
     editor_ = new PathEditor(*browser_, guard_);
+    findBar_ = new FindBar(*browser_, guard_);
     BuildLayout();
     BuildMenus();
 
@@ -82,8 +84,9 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree borrows the catalogue's entries, which go first.
+    // The tree and the finder borrow the catalogue's entries, which go first.
     browser_->ClearTree();
+    findBar_->CatalogueAboutToChange();
 }
 
 void MainWindow::BuildLayout()
@@ -103,7 +106,9 @@ void MainWindow::BuildLayout()
     vtPanel->setObjectName(QStringLiteral("VTPanel"));
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
-    vtLayout->addWidget(browser_->View());
+    vtLayout->setSpacing(0);
+    vtLayout->addWidget(findBar_);
+    vtLayout->addWidget(browser_->View(), 1);
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -217,6 +222,8 @@ void MainWindow::BuildMenus()
         language->addAction(action);
         languageEntries_.append(action);
         connect(action, &QAction::triggered, this, [this] { guard_([this] { editor_->languageClick(); }); });
+        // The finder reads names in the language's words.
+        connect(action, &QAction::triggered, this, [this] { guard_([this] { findBar_->FinderOptionsChanged(); }); });
     }
 
     // File.
@@ -246,6 +253,11 @@ void MainWindow::BuildMenus()
     options->addSeparator();
     minimizetotray_ = CheckAction(this, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
     options->addAction(minimizetotray_);
+
+    // Search: the find bar.
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    search->setObjectName(QStringLiteral("SearchMenu"));
+    search->addAction(findBar_->OpenAction());
 }
 
 QString MainWindow::StatusText() const
