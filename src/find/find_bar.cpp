@@ -80,6 +80,8 @@ void FindBar::BuildWidgets()
     label->setBuddy(pattern_);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("FindCount"));
+    // Wide enough for any count, so the pattern does not jump as it changes.
+    count_->setMinimumWidth(count_->fontMetrics().horizontalAdvance(QStringLiteral("000,000 found")));
     close_ = new QToolButton(this);
     close_->setObjectName(QStringLiteral("FindClose"));
     close_->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));

@@ -1,5 +1,6 @@
 // The find bar as a user drives it: typing, the keys of the list, choosing a
 // result, and the options and loads that change what it finds.
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -127,6 +128,8 @@ TEST_F(FindBarTest, EnterAndADoubleClickOpenTheTreeAtTheirResultEscClosesTheBar)
 TEST_F(FindBarTest, TheListFollowsTheLanguageTheFiltersAndTheCatalogue)
 {
     OpenSample();
+    // Every reset and change of the list below keeps the model's contract.
+    QAbstractItemModelTester tester(Bar().Results(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Action("Find1")->trigger();
     Type("close");
     ASSERT_EQ(Rows(), Strings({"app.activeDocument.close()"}));
