@@ -107,8 +107,10 @@ void MainWindow::BuildLayout()
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
     vtLayout->setSpacing(0);
-    vtLayout->addWidget(findBar_);
     vtLayout->addWidget(browser_->View(), 1);
+    // Above the tree, yet after it in the focus chain (a widget joins the
+    // chain as it is laid out), so the window starts on the tree as before.
+    vtLayout->insertWidget(0, findBar_);
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
