@@ -25,6 +25,7 @@
 #include "compare/removed_list.h"
 #include "compare/version_comparison.h"
 #include "editor/path_editor.h"
+#include "find/find_bar.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
 
@@ -69,6 +70,7 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     comparing.SystemRegistry = [this]() -> const Registry& { return SystemRegistry(); };
     comparison_ = new VersionComparison(model_, *browser_, std::move(comparing), guard_, this);
     connect(comparison_, &VersionComparison::StatusChanged, this, [this](const QString& text) { SetStatus(text); });
+    findBar_ = new FindBar(*browser_, guard_);
     BuildLayout();
     BuildMenus();
 
@@ -91,8 +93,9 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree borrows the catalogue's entries, which go first.
+    // The tree and the finder borrow the catalogue's entries, which go first.
     browser_->ClearTree();
+    findBar_->CatalogueAboutToChange();
 }
 
 void MainWindow::BuildLayout()
@@ -112,6 +115,7 @@ void MainWindow::BuildLayout()
     vtPanel->setObjectName(QStringLiteral("VTPanel"));
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
+    vtLayout->setSpacing(0);
     // What only the compared version has shows below the tree.
     auto* treeAndRemoved = new QSplitter(Qt::Vertical, vtPanel);
     treeAndRemoved->setChildrenCollapsible(false);
@@ -119,7 +123,10 @@ void MainWindow::BuildLayout()
     treeAndRemoved->addWidget(comparison_->RemovedView());
     treeAndRemoved->setStretchFactor(0, 3);
     treeAndRemoved->setStretchFactor(1, 1);
-    vtLayout->addWidget(treeAndRemoved);
+    vtLayout->addWidget(treeAndRemoved, 1);
+    // Above the tree, yet after it in the focus chain (a widget joins the
+    // chain as it is laid out), so the window starts on the tree as before.
+    vtLayout->insertWidget(0, findBar_);
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -234,6 +241,8 @@ void MainWindow::BuildMenus()
         language->addAction(action);
         languageEntries_.append(action);
         connect(action, &QAction::triggered, this, [this] { guard_([this] { editor_->languageClick(); }); });
+        // The finder reads names in the language's words.
+        connect(action, &QAction::triggered, this, [this] { guard_([this] { findBar_->FinderOptionsChanged(); }); });
     }
 
     // File.
@@ -266,6 +275,11 @@ void MainWindow::BuildMenus()
     options->addSeparator();
     minimizetotray_ = CheckAction(this, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
     options->addAction(minimizetotray_);
+
+    // Search: the find bar.
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    search->setObjectName(QStringLiteral("SearchMenu"));
+    search->addAction(findBar_->OpenAction());
 }
 
 QString MainWindow::StatusText() const

@@ -14,6 +14,7 @@
 #include "catalogue/type_library_location.h"
 #include "common/errors.h"
 #include "editor/path_editor.h"
+#include "find/find_bar.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
 #include "typelib/file_signature.h"
@@ -33,8 +34,10 @@ template <class F>
 bool MainWindow::ReplaceCatalogue(F&& change)
 {
     browser_->ClearTree();
+    findBar_->CatalogueAboutToChange();
     if (!change()) return false;
     browser_->PopulateTree();
+    findBar_->CatalogueChanged();
     return true;
 }
 

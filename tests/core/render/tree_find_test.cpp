@@ -274,6 +274,19 @@ TEST(TreeFinder, NamesAsTheLanguageWritesThem)
     EXPECT_EQ(FindAll(*catalogue, "^app$", kDelphi), (std::vector<std::string>{}));
 }
 
+TEST(TreeFinder, AKnownNodeHasTheMatchAFindReportsForIt)
+{
+    const auto catalogue = Publisher();
+    for (const ScriptLanguage language : {kVb, kJs}) {
+        const TreeFinder finder(*catalogue, {}, Context(*catalogue, language));
+        // The empty pattern finds every member and the types no member holds.
+        const std::vector<FindMatch> all = finder.Find(NamePattern(""));
+        ASSERT_EQ(all.size(), 21u);
+        for (const FindMatch& match : all)
+            EXPECT_EQ(finder.MatchOf(match.Type, match.Member), match) << Describe(*catalogue, match);
+    }
+}
+
 TEST(TreeFinder, FiltersHideNodesAndWhatIsBelowThem)
 {
     const auto catalogue = Publisher();
