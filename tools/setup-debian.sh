@@ -13,6 +13,7 @@ packages=(
   node-typescript           # tsc, which checks the exported TypeScript declarations
   nodejs                    # runs tsc, and drives the browser in the HTML reference's test
   chromium                  # headless browser for the tests of the exported HTML reference
+  clang libclang-rt-dev     # libFuzzer, for tools/fuzz.sh
 )
 missing=()
 for p in "${packages[@]}"; do
