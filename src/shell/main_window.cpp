@@ -24,6 +24,7 @@
 #include "catalogue/products.h"
 #include "compare/removed_list.h"
 #include "compare/version_comparison.h"
+#include "editor/completion_popup.h"
 #include "editor/path_editor.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
@@ -62,6 +63,8 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     setWindowTitle(QStringLiteral("Velmora"));
     browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
     editor_ = new PathEditor(*browser_, guard_);
+    popup_ = new CompletionPopup(model_, *browser_, *editor_, guard_, this);
+    editor_->SetCompletionPopup(popup_);
     ComparisonServices comparing;
     comparing.ChooseFile = [this](const QString& start, const QString& filters, QString* selectedFilter) {
         return services_.GetOpenFileName(this, start, filters, selectedFilter);
@@ -91,7 +94,9 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree borrows the catalogue's entries, which go first.
+    // The tree borrows the catalogue's entries, which go first; so does
+    // the pop-up with its copies.
+    editor_->SetCompletionPopup(nullptr);
     browser_->ClearTree();
 }
 
@@ -177,9 +182,13 @@ void MainWindow::BuildLayout()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
     editor_->SetStatusBar(statusBar());
+    popup_->SetStatusBar(statusBar());
 
-    // The editor line is where the user starts; the tree follows it.
+    // The editor line is where the user starts; the tree follows it. The
+    // pop-up, while shown, comes after the tree: Shift+Tab from the editor
+    // goes into it and Tab from it comes back.
     setTabOrder(editor_->Edit1(), browser_->View());
+    setTabOrder(browser_->View(), popup_->VT2());
 
     connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
     connect(newBtn_, &QPushButton::clicked, this, [this] { guard_([this] { editor_->NewBtnClick(); }); });

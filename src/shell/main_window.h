@@ -19,6 +19,7 @@ class QTimer;
 
 namespace velmora {
 
+class CompletionPopup;
 class PathEditor;
 class Registry;
 class TreePanel;
@@ -81,6 +82,7 @@ public:
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
+    CompletionPopup& Popup() const { return *popup_; }
     VersionComparison& Comparison() const { return *comparison_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
@@ -125,6 +127,7 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    CompletionPopup* popup_ = nullptr;
     VersionComparison* comparison_ = nullptr;
 
     // Controls.
