@@ -47,8 +47,10 @@ CompletionPopup::CompletionPopup(CatalogueModel& model, TreePanel& tree, PathEdi
     vt2_->setExpandsOnDoubleClick(false);
     vt2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     vt2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    vt2_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    vt2_->setLineWidth(kCompletionFrame);
+    // An etched box of two pixels (kCompletionFrame), seen on every side
+    // over the tree's white.
+    vt2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    vt2_->setLineWidth(1);
 
     CompletionView::Handlers handlers;
     handlers.Enter = [this] { guard_([this] { VT2Enter(); }); };
