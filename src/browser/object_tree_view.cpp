@@ -17,10 +17,20 @@ namespace velmora {
 
 namespace {
 
-// Paints the node under the mouse in the highlight colour.
+// Paints the node under the mouse in the highlight colour; every node is as
+// high as the view says, or as its text needs.
 class HotTrackDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    int nodeHeight = 0;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (nodeHeight > 0) size.setHeight(nodeHeight);
+        return size;
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
@@ -48,10 +58,17 @@ ObjectTreeView::ObjectTreeView(QWidget* parent) : QTreeView(parent)
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
     setAutoScroll(false);
-    setItemDelegate(new HotTrackDelegate(this));
+    delegate_ = new HotTrackDelegate(this);
+    setItemDelegate(delegate_);
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     connect(this, &QTreeView::expanded, this, &ObjectTreeView::OnExpanded);
+}
+
+void ObjectTreeView::SetNodeHeight(int pixels)
+{
+    static_cast<HotTrackDelegate*>(delegate_)->nodeHeight = pixels;
+    scheduleDelayedItemsLayout();
 }
 
 void ObjectTreeView::SetTreeModel(ObjectTreeModel* model)
@@ -338,6 +355,7 @@ void ObjectTreeView::DragFocused()
     if (!model_ || !currentIndex().isValid()) return;
     auto* drag = new QDrag(this);
     drag->setMimeData(model_->mimeData({currentIndex()}));
+    emit DragStarting();
     drag->exec(Qt::CopyAction, Qt::CopyAction);
     emit DragEnded();
 }

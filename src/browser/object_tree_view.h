@@ -4,6 +4,8 @@
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
+class QStyledItemDelegate;
+
 #include <functional>
 #include <string>
 
@@ -20,6 +22,8 @@ public:
     explicit ObjectTreeView(QWidget* parent = nullptr);
 
     void SetTreeModel(ObjectTreeModel* model);
+    // Every node this many pixels high; 0 for the height its text needs.
+    void SetNodeHeight(int pixels);
     ObjectTreeModel* TreeModel() const { return model_; }
 
     // The focused node's index; invalid without one.
@@ -72,6 +76,8 @@ signals:
     void MousePressed();
     // A node was asked to expand (also when it turns out to have nothing).
     void Expanding(const QModelIndex& index);
+    // A drag of the focused node is about to run, and has ended.
+    void DragStarting();
     void DragEnded();
 
 protected:
@@ -97,6 +103,7 @@ private:
     void KeepFocusShown();
 
     ObjectTreeModel* model_ = nullptr;
+    QStyledItemDelegate* delegate_ = nullptr;
     bool hideMethods_ = false;
     QPersistentModelIndex hot_;
     QString searchText_;

@@ -25,6 +25,7 @@
 #include "catalogue/products.h"
 #include "compare/removed_list.h"
 #include "compare/version_comparison.h"
+#include "editor/completion_popup.h"
 #include "editor/path_editor.h"
 #include "find/find_bar.h"
 #include "registry/registry.h"
@@ -72,6 +73,8 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     editor_ = new PathEditor(*browser_, guard_);
     tray_ = new WindowTray(*this, guard_, services_.TrayAvailable);
     placement_ = new LastShownPlacement(*this);
+    popup_ = new CompletionPopup(model_, *browser_, *editor_, guard_, this);
+    editor_->SetCompletionPopup(popup_);
     ComparisonServices comparing;
     comparing.ChooseFile = [this](const QString& start, const QString& filters, QString* selectedFilter) {
         return services_.GetOpenFileName(this, start, filters, selectedFilter);
@@ -102,7 +105,9 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree and the finder borrow the catalogue's entries, which go first.
+    // The tree, the finder and the pop-up with its copies borrow the
+    // catalogue's entries, which go first.
+    editor_->SetCompletionPopup(nullptr);
     browser_->ClearTree();
     findBar_->CatalogueAboutToChange();
 }
@@ -193,9 +198,13 @@ void MainWindow::BuildLayout()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
     editor_->SetStatusBar(statusBar());
+    popup_->SetStatusBar(statusBar());
 
-    // The editor line is where the user starts; the tree follows it.
+    // The editor line is where the user starts; the tree follows it. The
+    // pop-up, while shown, comes after the tree: Shift+Tab from the editor
+    // goes into it and Tab from it comes back.
     setTabOrder(editor_->Edit1(), browser_->View());
+    setTabOrder(browser_->View(), popup_->VT2());
 
     connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
     connect(infoBtn_, &QPushButton::clicked, this, [this] { guard_([this] { VrgBtnClick(); }); });

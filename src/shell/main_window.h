@@ -19,6 +19,7 @@ class QTimer;
 
 namespace velmora {
 
+class CompletionPopup;
 class FindBar;
 class LastShownPlacement;
 class PathEditor;
@@ -91,6 +92,7 @@ public:
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
+    CompletionPopup& Popup() const { return *popup_; }
     VersionComparison& Comparison() const { return *comparison_; }
     FindBar& Finder() const { return *findBar_; }
     WindowTray& Tray() const { return *tray_; }
@@ -142,6 +144,7 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    CompletionPopup* popup_ = nullptr;
     VersionComparison* comparison_ = nullptr;
     FindBar* findBar_ = nullptr;
     // The tray icon, and where the window was when last on the screen.
