@@ -1,5 +1,6 @@
 #include "editor/completion_popup.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QStatusBar>
 
@@ -7,7 +8,6 @@
 #include "browser/object_tree_view.h"
 #include "browser/text_conversion.h"
 #include "browser/tree_panel.h"
-#include "editor/completion_geometry.h"
 #include "editor/completion_insertion.h"
 #include "editor/completion_list.h"
 #include "editor/completion_view.h"
@@ -73,6 +73,7 @@ CompletionPopup::CompletionPopup(CatalogueModel& model, TreePanel& tree, PathEdi
     // The tree closes the pop-up on a press, and when the mouse moves
     // between two nodes neither of which is the focused one. A catalogue
     // that goes takes the copies with it: the pop-up goes first.
+    vt->installEventFilter(this);
     connect(vt, &ObjectTreeView::MousePressed, this, [this] { guard_([this] { HideCompletion(); }); });
     connect(vt, &ObjectTreeView::HotChanged, this, [this](const QModelIndex& oldHot, const QModelIndex& newHot) {
         guard_([&] { TreeHotChanged(oldHot, newHot); });
@@ -110,18 +111,30 @@ void CompletionPopup::ShowCompletion(const QModelIndex& node)
 
     vt2Model_->Populate();
     for (int row = 0; row < vt2Model_->rowCount(); ++row) vt2_->ExpandNode(vt2Model_->index(row, 0));
-    CompletionGeometryInput in;
-    in.NodeBottom = nodeBottom;
-    in.NodeHeight = rect.height() > 0 ? rect.height() : kCompletionNodeHeight;
-    in.TreeHeight = vt->height();
-    in.NodeCount = CompletionNodeCount(model_.CompletionList);
-    in.TreeHasFocus = vt->hasFocus();
-    const CompletionPlacement place = PlaceCompletion(in);
-    vt2_->setVerticalScrollBarPolicy(place.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    vt2_->setGeometry(kCompletionLeft, place.Top, kCompletionWidth, place.Height);
+    placedFor_.NodeBottom = nodeBottom;
+    placedFor_.NodeHeight = rect.height() > 0 ? rect.height() : kCompletionNodeHeight;
+    placedFor_.NodeCount = CompletionNodeCount(model_.CompletionList);
+    placedFor_.TreeHasFocus = vt->hasFocus();
+    Place();
     vt2_->scrollToTop();
     vt2_->show();
     vt2_->raise();
+}
+
+void CompletionPopup::Place()
+{
+    placedFor_.TreeHeight = tree_.View()->height();
+    const CompletionPlacement place = PlaceCompletion(placedFor_);
+    vt2_->setVerticalScrollBarPolicy(place.ScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    vt2_->setGeometry(kCompletionLeft, place.Top, kCompletionWidth, place.Height);
+}
+
+bool CompletionPopup::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window made smaller would otherwise cut the pop-up off, or leave it
+    // standing above the editor line's new place.
+    if (event->type() == QEvent::Resize && watched == tree_.View() && IsShown()) Place();
+    return QObject::eventFilter(watched, event);
 }
 
 void CompletionPopup::HideCompletion()

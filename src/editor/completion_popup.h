@@ -5,6 +5,7 @@
 
 #include "browser/command_guard.h"
 #include "catalogue/catalogue_model.h"
+#include "editor/completion_geometry.h"
 #include "editor/completion_popup_interface.h"
 
 class QModelIndex;
@@ -60,7 +61,11 @@ public:
     // written (a heading, or no focused node, writes nothing).
     bool InsertCompletion();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void Place();
     void VT2FocusChanged(const QModelIndex& current, const QModelIndex& previous);
     void TreeHotChanged(const QModelIndex& oldHot, const QModelIndex& newHot);
     QString VTRenderOLEData();
@@ -85,6 +90,9 @@ private:
     QPointer<CompletionView> vt2_;
     // The drag in progress has written its entry into the editor.
     bool dragInserted_ = false;
+    // What the pop-up was placed for, to place it anew when the tree's area
+    // changes its size while it is shown.
+    CompletionGeometryInput placedFor_;
 };
 
 } // namespace velmora

@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "editor/completion_geometry.h"
@@ -151,6 +152,27 @@ TEST_F(CompletionPopupTest, ThePopUpFitsItsNodesAndStandsOnTheTreesBottomEdgeWhe
     Popup().ShowCompletion(Path({"Application", "Shade"}));
     EXPECT_EQ(Headings(), 2);
     EXPECT_EQ(VT2()->geometry(), g);
+}
+
+TEST_F(CompletionPopupTest, AWindowMadeSmallerOrLargerKeepsThePopUpOnTheTreesBottomEdge)
+{
+    MainWindow& w = OpenShapes("VisB");
+    QTest::keyClicks(Line(), "app.pl(");
+    ASSERT_TRUE(Popup().IsShown());
+    const int fullHeight = VT2()->height();
+    const QSize size = w.size();
+    // As small as the window goes, then larger than at the start.
+    for (const int windowHeight : {1, size.height() + 200}) {
+        w.resize(size.width(), windowHeight);
+        QTest::qWait(20);
+        const int treeHeight = Tree()->height();
+        if (windowHeight == 1) {
+            ASSERT_LT(treeHeight, fullHeight) << "the window no longer cuts the pop-up";
+        }
+        EXPECT_EQ(VT2()->geometry().bottom() + 1, treeHeight);
+        EXPECT_EQ(VT2()->height(), std::min(fullHeight, treeHeight)) << "cut to the area, and whole again";
+        EXPECT_EQ(VT2()->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, treeHeight < fullHeight);
+    }
 }
 
 TEST_F(CompletionPopupTest, OpenedFromTheTreeItStandsUnderTheFocusedNode)
