@@ -11,6 +11,11 @@ packages=(
   node-typescript           # tsc, which checks the exported TypeScript declarations
   nodejs                    # runs tsc, and drives the browser in the HTML reference's test
   chromium                  # headless browser for the tests of the exported HTML reference
+  desktop-file-utils        # desktop-file-validate, which checks the installed desktop entry
+  appstream                 # appstreamcli, which checks the installed metainfo
+  mingw-w64 wine wine64     # the Windows build of the command line, run under Wine
+  hyperfine                 # the start-up benchmark (bench/startup.sh)
+  dpkg-dev fakeroot file    # CPack's Debian package: dpkg-shlibdeps and its helpers
 )
 missing=()
 for p in "${packages[@]}"; do
