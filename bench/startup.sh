@@ -9,9 +9,10 @@
 # BUILD_DIR is a Release build with the benchmarks and the test tools
 # (cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release); VELMORA=path
 # measures another build of the program with the same helpers. Needs
-# hyperfine; the window's start needs Xvfb (both: tools/setup-debian.sh).
+# hyperfine; the window's start needs Xvfb and twm (all: tools/setup-debian.sh).
 set -euo pipefail
 
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:?usage: $0 BUILD_DIR [RUNS]}")
 runs=${2:-300}
 velmora=$(realpath "${VELMORA:-$build/velmora}")
@@ -22,12 +23,7 @@ command -v hyperfine >/dev/null || { echo "hyperfine is not installed (tools/set
 [ -x "$make_catalogue" ] || { echo "$make_catalogue is missing: build the benchmarks"; exit 1; }
 
 work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 "$make_catalogue" "$work/model.txt"
 echo "program: $velmora"
@@ -51,23 +47,14 @@ for name in ("version", "dump", "cp"):
 print(f"dump/cp  {results['dump']['median'] / results['cp']['median']:.2f}x")
 PY
 
-if ! command -v Xvfb >/dev/null || [ ! -x "$wait_for_window" ]; then
-  echo "window: not measured (needs Xvfb and $wait_for_window)"
+if [ ! -x "$wait_for_window" ]; then
+  echo "window: not measured (needs $wait_for_window)"
   exit 0
 fi
-display=
-for n in $(seq 150 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "window: not measured (no free display number)"; exit 0; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
+# On a private X server with a window manager, as the desktop tests run.
 window_runs=$(( runs / 10 > 20 ? runs / 10 : 20 ))
-: >"$work/window.txt"
-for i in $(seq "$window_runs"); do
-  DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$wait_for_window" 30 "$velmora" --settings "$work/velmora.ini" \
-    >>"$work/window.txt"
-done
+"$source_dir/tests/desktop/run_with_window_manager.sh" sh -c '
+  for i in $(seq "$1"); do "$2" 30 "$3" --settings "$4/velmora.ini" >>"$4/window.txt" || exit 1; done' \
+  sh "$window_runs" "$wait_for_window" "$velmora" "$work" || { echo "window: not measured"; exit 0; }
 sort -n "$work/window.txt" | awk '{ t[NR] = $1 } END {
   printf "window   median %7.2f ms  (min %.2f, %d runs, start to mapped window)\n", t[int((NR + 1) / 2)] / 1000, t[1] / 1000, NR }'

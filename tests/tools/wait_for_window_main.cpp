@@ -88,9 +88,19 @@ int main(int argc, char** argv)
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
+            Window mapped = None;
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-                XSelectInput(display, event.xcreatewindow.window, StructureNotifyMask);
-            } else if (event.type == MapNotify && WindowPid(display, event.xmap.window) == child) {
+                // The window manager may have mapped it before we ask to
+                // hear of it: look once more after asking.
+                const Window created = event.xcreatewindow.window;
+                XSelectInput(display, created, StructureNotifyMask);
+                XWindowAttributes attributes;
+                if (XGetWindowAttributes(display, created, &attributes) && attributes.map_state != IsUnmapped)
+                    mapped = created;
+            } else if (event.type == MapNotify) {
+                mapped = event.xmap.window;
+            }
+            if (mapped != None && WindowPid(display, mapped) == child) {
                 const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
                 std::printf("%lld\n", static_cast<long long>(elapsed.count()));
                 result = 0;
