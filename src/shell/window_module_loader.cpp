@@ -1,7 +1,9 @@
 #include "shell/window_module_loader.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "common/file_io.h"
 #include "shell/window_module.h"
@@ -116,8 +118,7 @@ VelmoraRunWindow* LoadEntryPoint(const fs::path& module, std::string& why)
 }
 #endif
 
-} // namespace
-
+// Where the module may lie, in the order it is looked for.
 std::vector<fs::path> WindowModuleCandidates(const fs::path& executableDir)
 {
     const fs::path name = PathFromBytes(VELMORA_WINDOW_MODULE_NAME);
@@ -126,6 +127,8 @@ std::vector<fs::path> WindowModuleCandidates(const fs::path& executableDir)
     if (installed != candidates.front()) candidates.push_back(installed);
     return candidates;
 }
+
+} // namespace
 
 int RunWindowModule(int argc, char** argv, const std::string& settingsFile, const std::string& fileToOpen)
 {
