@@ -53,4 +53,4 @@ if ! cmp "$work/windows.txt" "$work/linux.txt"; then
   diff "$work/windows.txt" "$work/linux.txt" | head -n 20
   exit 1
 fi
-echo "same catalogue, $(wc -c <"$work/linux.txt") bytes, $(head -n 1 "$work/linux.txt" | tr -d '\r')"
+echo "the same catalogue from both: $(wc -c <"$work/linux.txt") bytes, $(wc -l <"$work/linux.txt") lines"
