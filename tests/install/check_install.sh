@@ -8,7 +8,7 @@
 set -eu
 build=$1
 source=$2
-wait_for_window=${3:-}
+wait_for_window=${3:+$(realpath "$3")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAILED: $*"; exit 1; }
