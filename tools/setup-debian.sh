@@ -16,6 +16,7 @@ packages=(
   mingw-w64 wine wine64     # the Windows build of the command line, run under Wine
   hyperfine                 # the start-up benchmark (bench/startup.sh)
   dpkg-dev fakeroot file    # CPack's Debian package: dpkg-shlibdeps and its helpers
+  clang libclang-rt-dev     # libFuzzer, for tools/fuzz.sh
 )
 missing=()
 for p in "${packages[@]}"; do

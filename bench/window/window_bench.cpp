@@ -3,13 +3,20 @@
 // - expanding a node with 1,000 members;
 // - toggling "Hide methods/functions" with 10,000 nodes made;
 // - making and showing the window (process start-up is not included; see
-//   the README for the whole-process figure).
+//   the README for the whole-process figure);
+// - the find bar on the 40,000-member catalogue: a one-letter pattern found
+//   and its list painted, once typing has paused (the pause itself is the
+//   bar's 150 ms), with the finder kept and with it made anew (the first
+//   find after a change of language, filters or catalogue); and choosing the
+//   deepest result, which opens the tree along its path.
 // Runs on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +25,8 @@
 #include "browser/object_tree_view.h"
 #include "browser/tree_panel.h"
 #include "editor/path_editor.h"
+#include "find/find_bar.h"
+#include "find/find_results_model.h"
 #include "common/file_io.h"
 #include "registry/registry.h"
 #include "shell/main_window.h"
@@ -144,6 +153,65 @@ void BM_MakeAndShowWindow(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MakeAndShowWindow)->Unit(benchmark::kMillisecond);
+
+// The window with the big catalogue loaded and the find bar open.
+std::unique_ptr<MainWindow> WindowWithFindBar()
+{
+    auto window = MakeWindow();
+    window->LoadCatalogueFile(BigCatalogueFile());
+    window->Finder().OpenAction()->trigger();
+    Paint(*window);
+    return window;
+}
+
+void PaintList(MainWindow& window)
+{
+    window.Finder().ResultList()->viewport()->repaint();
+}
+
+void BM_FindOneLetterToPaintedList(benchmark::State& state)
+{
+    auto window = WindowWithFindBar();
+    FindBar& bar = window->Finder();
+    const bool newFinder = state.range(0) != 0;
+    int rows = 0;
+    bool a = false;
+    for (auto _ : state) {
+        // Two letters in turn, so each round finds anew.
+        bar.PatternEdit()->setText((a = !a) ? QStringLiteral("a") : QStringLiteral("e"));
+        if (newFinder)
+            bar.FinderOptionsChanged();
+        else
+            bar.FindNow();
+        PaintList(*window);
+        rows = bar.Results()->rowCount();
+    }
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_FindOneLetterToPaintedList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_ChooseDeepestResult(benchmark::State& state)
+{
+    auto window = WindowWithFindBar();
+    FindBar& bar = window->Finder();
+    bar.PatternEdit()->setText(QStringLiteral("e"));
+    bar.FindNow();
+    const int rows = bar.Results()->rowCount();
+    // The reachable results come first, the deepest last among them.
+    int deepest = 0;
+    for (int row = 0; row < rows; ++row)
+        if (bar.Results()->PathAt(row).size() >= bar.Results()->PathAt(deepest).size()) deepest = row;
+    state.counters["depth"] = static_cast<double>(bar.Results()->PathAt(deepest).size() - 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        window->Editor().NewBtnClick();
+        Paint(*window);
+        state.ResumeTiming();
+        bar.ChooseResult(deepest);
+        Paint(*window);
+    }
+}
+BENCHMARK(BM_ChooseDeepestResult)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

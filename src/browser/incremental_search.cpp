@@ -12,4 +12,12 @@ bool IncrementalSearchMatches(const QString& nodeText, const QString& typed)
     return true;
 }
 
+bool IncrementalSearchMatchesBytes(std::string_view nodeText, std::string_view typedAscii)
+{
+    if (typedAscii.size() > nodeText.size()) return false;
+    for (size_t i = 0; i < typedAscii.size(); ++i)
+        if (AsciiLower(nodeText[i]) != AsciiLower(typedAscii[i])) return false;
+    return true;
+}
+
 } // namespace velmora

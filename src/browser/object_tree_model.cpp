@@ -58,12 +58,46 @@ int ObjectTreeModel::LevelOf(const QModelIndex& index)
     return level;
 }
 
+const TParamlist* ObjectTreeModel::ListOf(const Node* node) const
+{
+    if (!node->parent) return &rootList_;
+    return node->parent->entry ? node->parent->entry->Members : nullptr;
+}
+
 const std::string& ObjectTreeModel::NameOf(const Node* node) const
 {
     static const std::string empty;
-    const TParamlist* list = node->parent ? (node->parent->entry ? node->parent->entry->Members : nullptr) : &rootList_;
+    const TParamlist* list = ListOf(node);
     if (!list || node->row >= list->Count()) return empty;
     return list->Name(node->row);
+}
+
+NodePlace ObjectTreeModel::PlaceOf(const QModelIndex& index) const
+{
+    const Node* node = NodeOf(index);
+    if (!node) return NodePlace();
+    return NodePlace{ListOf(node), node->row, node->entry, node->parent == nullptr};
+}
+
+void ObjectTreeModel::SetMarker(const NodeMarker* marker)
+{
+    if (marker == marker_) return;
+    marker_ = marker;
+    MarksChanged();
+}
+
+void ObjectTreeModel::MarksChanged()
+{
+    // Every list of nodes made so far, each as one range.
+    std::vector<const std::vector<std::unique_ptr<Node>>*> lists{&roots_};
+    while (!lists.empty()) {
+        const auto& nodes = *lists.back();
+        lists.pop_back();
+        if (nodes.empty()) continue;
+        emit dataChanged(IndexOf(nodes.front().get()), IndexOf(nodes.back().get()));
+        for (const auto& node : nodes)
+            if (node->childrenMade) lists.push_back(&node->children);
+    }
 }
 
 const std::string& ObjectTreeModel::NameOf(const QModelIndex& index) const
@@ -78,6 +112,20 @@ std::string ObjectTreeModel::TextOf(const QModelIndex& index) const
     const Node* node = NodeOf(index);
     if (!node) return std::string();
     return NodeText(NameOf(node), node->entry, node->parent == nullptr, context_());
+}
+
+void ObjectTreeModel::AppendTextOf(std::string& out, const QModelIndex& index, const RenderContext& ctx,
+                                   size_t enough) const
+{
+    const Node* node = NodeOf(index);
+    if (!node) return;
+    // A node text is its name followed by the member's parameters and result.
+    const size_t start = out.size();
+    const std::string_view name = NameOf(node);
+    AppendRenderName(out, name, node->parent == nullptr, ctx);
+    if (node->parent == nullptr || !node->entry || out.size() - start >= enough) return;
+    AppendParameters(out, name, *node->entry, ctx);
+    AppendResult(out, name, *node->entry, ctx);
 }
 
 std::vector<std::string> ObjectTreeModel::PathTexts(const QModelIndex& index) const
@@ -117,7 +165,9 @@ int ObjectTreeModel::columnCount(const QModelIndex&) const
 
 QVariant ObjectTreeModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::DisplayRole && index.isValid()) return ToQString(TextOf(index));
+    if (!index.isValid()) return QVariant();
+    if (role == Qt::DisplayRole) return ToQString(TextOf(index));
+    if (marker_) return marker_->NodeData(PlaceOf(index), role);
     return QVariant();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "browser/node_marker.h"
 #include "catalogue/paramlist.h"
 #include "render/render_context.h"
 
@@ -58,12 +59,30 @@ public:
     static int LevelOf(const QModelIndex& index);
     // The node's display text in the current options.
     std::string TextOf(const QModelIndex& index) const;
+    // The same text in `ctx`, appended to `out`: for walks over many nodes,
+    // which take the options once and reuse one buffer. A walk that compares
+    // only the start of the texts says how many bytes are `enough`: the text
+    // may end after them.
+    void AppendTextOf(std::string& out, const QModelIndex& index, const RenderContext& ctx,
+                      size_t enough = std::string::npos) const;
     // The display texts from the root node down to the node.
     std::vector<std::string> PathTexts(const QModelIndex& index) const;
     // Whether expanding the node would give it children.
     bool CanExpand(const QModelIndex& index) const;
     // Whether the node's children have been made.
     bool ChildrenMade(const QModelIndex& index) const;
+
+    // Where the node stands: its list, row and entry.
+    NodePlace PlaceOf(const QModelIndex& index) const;
+
+    // Marks laid over the nodes by another room: the model answers the
+    // roles it leaves open from `marker` (borrowed; null for none). Its
+    // owner unsets it before it goes, and calls MarksChanged when its marks
+    // change.
+    void SetMarker(const NodeMarker* marker);
+    const NodeMarker* Marker() const { return marker_; }
+    // Tells the views that the marks of every node made so far may differ.
+    void MarksChanged();
 
     void SetDragText(std::function<QString()> render) { dragText_ = std::move(render); }
     const TParamlist& RootList() const { return rootList_; }
@@ -82,10 +101,12 @@ private:
     QModelIndex IndexOf(const Node* node) const;
     const std::string& NameOf(const Node* node) const;
     bool CanExpand(const Node* node) const;
+    const TParamlist* ListOf(const Node* node) const;
 
     const TParamlist& rootList_;
     std::function<RenderContext()> context_;
     std::function<QString()> dragText_;
+    const NodeMarker* marker_ = nullptr;
     std::vector<std::unique_ptr<Node>> roots_;
 };
 

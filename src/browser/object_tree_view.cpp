@@ -9,6 +9,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "browser/incremental_search.h"
 
 namespace velmora {
@@ -172,23 +174,81 @@ bool ObjectTreeView::IsShown(const QModelIndex& index) const
     return true;
 }
 
-QModelIndex ObjectTreeView::FindVisible(const QString& typed, const QModelIndex& start) const
+QModelIndex ObjectTreeView::FirstShown() const
 {
     if (!model_) return QModelIndex();
-    QModelIndex first;
-    for (int row = 0; row < model_->rowCount() && !first.isValid(); ++row)
-        if (!isRowHidden(row, QModelIndex())) first = model_->index(row, 0);
-    if (!first.isValid()) return QModelIndex();
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (!isRowHidden(row, QModelIndex())) return model_->index(row, 0);
+    return QModelIndex();
+}
+
+QModelIndex ObjectTreeView::LastShown() const
+{
+    if (!model_) return QModelIndex();
+    QModelIndex last;
+    QModelIndex parent;
+    for (;;) {
+        QModelIndex child;
+        for (int row = model_->rowCount(parent) - 1; row >= 0 && !child.isValid(); --row)
+            if (!isRowHidden(row, parent)) child = model_->index(row, 0, parent);
+        if (!child.isValid()) return last;
+        last = child;
+        if (!isExpanded(last)) return last;
+        parent = last;
+    }
+}
+
+QModelIndex ObjectTreeView::FindVisible(const QString& typed, const QModelIndex& start,
+                                        SearchDirection direction) const
+{
+    if (!model_) return QModelIndex();
+    const bool ascii = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.unicode() < 128; });
+    if (!ascii) {
+        return FindShown([this, &typed](const QModelIndex& index) {
+            return IncrementalSearchMatches(model_->data(index).toString(), typed);
+        }, start, direction);
+    }
+    // The path editor searches at every key, over every node on display:
+    // the texts are compared as the catalogue holds them, made in one buffer
+    // with the options of this moment, never as a QString each.
+    const std::string bytes = typed.toStdString();
+    const RenderContext ctx = model_->Context();
+    std::string text;
+    return FindShown([&](const QModelIndex& index) {
+        text.clear();
+        model_->AppendTextOf(text, index, ctx, bytes.size());
+        return IncrementalSearchMatchesBytes(text, bytes);
+    }, start, direction);
+}
+
+QModelIndex ObjectTreeView::FindShown(const std::function<bool(const QModelIndex&)>& matches,
+                                      const QModelIndex& start, SearchDirection direction) const
+{
+    const bool forward = direction == SearchDirection::Forward;
+    const QModelIndex wrap = forward ? FirstShown() : LastShown();
+    if (!wrap.isValid()) return QModelIndex();
     // The walk goes from shown node to shown node and comes back round to
     // where it began, so it must begin at a shown one.
-    QModelIndex index = IsShown(start) ? start : first;
+    QModelIndex index = IsShown(start) ? start : wrap;
     const QModelIndex origin = index;
     do {
-        if (IncrementalSearchMatches(model_->data(index).toString(), typed)) return index;
-        index = indexBelow(index);
-        if (!index.isValid()) index = first;
+        if (matches(index)) return index;
+        index = forward ? indexBelow(index) : indexAbove(index);
+        if (!index.isValid()) index = wrap;
     } while (index != origin);
     return QModelIndex();
+}
+
+void ObjectTreeView::FocusNode(const QModelIndex& index)
+{
+    if (!index.isValid()) return;
+    setCurrentIndex(index);
+    ScrollFocusedIntoView();
+}
+
+void ObjectTreeView::ExpandNode(const QModelIndex& index)
+{
+    if (model_ && index.isValid() && model_->CanExpand(index)) expand(index);
 }
 
 void ObjectTreeView::keyboardSearch(const QString& search)
@@ -247,15 +307,20 @@ void ObjectTreeView::mousePressEvent(QMouseEvent* event)
 
 bool ObjectTreeView::viewportEvent(QEvent* event)
 {
-    // A node's text is shown as a tooltip only when it does not fit.
+    // A node's text is shown as a tooltip only when it does not fit; what
+    // a marker has to say about the node follows it.
     if (event->type() == QEvent::ToolTip && model_) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = indexAt(help->pos());
         const QRect rect = visualRect(index);
         const int textWidth = index.isValid() ? sizeHintForIndex(index).width() : 0;
         const bool cut = textWidth > rect.width() || rect.left() + textWidth > viewport()->width();
-        if (index.isValid() && cut)
-            QToolTip::showText(help->globalPos(), model_->data(index).toString(), viewport(), rect);
+        QStringList tip;
+        if (index.isValid() && cut) tip << model_->data(index).toString();
+        const QString marks = model_->data(index, Qt::ToolTipRole).toString();
+        if (!marks.isEmpty()) tip << marks;
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip.join(QStringLiteral("\n\n")), viewport(), rect);
         else
             QToolTip::hideText();
         return true;

@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 #include <QTreeView>
 
+#include <functional>
 #include <string>
 
 #include "browser/object_tree_model.h"
@@ -33,10 +34,26 @@ public:
     // holds; member nodes are left alone.
     void ApplyConstantFilter(bool hide, const std::string& prefix);
 
-    // The first visible node from `start` on (in display order, wrapping
-    // round) whose text matches `typed` by the incremental search's
-    // comparison; invalid when none does.
-    QModelIndex FindVisible(const QString& typed, const QModelIndex& start) const;
+    enum class SearchDirection { Forward, Backward };
+
+    // The first visible node from `start` on (in display order, or against
+    // it, wrapping round at either end) whose text matches `typed` by the
+    // incremental search's comparison; invalid when none does.
+    QModelIndex FindVisible(const QString& typed, const QModelIndex& start,
+                            SearchDirection direction = SearchDirection::Forward) const;
+    // The same walk for the first node that `matches`.
+    QModelIndex FindShown(const std::function<bool(const QModelIndex&)>& matches, const QModelIndex& start,
+                          SearchDirection direction = SearchDirection::Forward) const;
+    // The first and the last node on display; invalid for an empty tree.
+    QModelIndex FirstShown() const;
+    QModelIndex LastShown() const;
+
+    // Focus set by the program (the path editor following what is typed):
+    // the node becomes the focused and only selected one, scrolled into view
+    // up or down.
+    void FocusNode(const QModelIndex& index);
+    // Expands the node when it has children or can make them.
+    void ExpandNode(const QModelIndex& index);
 
     // Starts a drag of the focused node, whose text the model renders.
     void DragFocused();

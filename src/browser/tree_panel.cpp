@@ -97,6 +97,7 @@ RenderContext TreePanel::CurrentRenderContext() const
 void TreePanel::ClearTree()
 {
     treeModel_->Clear();
+    emit TreeCleared();
 }
 
 void TreePanel::PopulateTree()
@@ -107,6 +108,7 @@ void TreePanel::PopulateTree()
     view_->setUpdatesEnabled(true);
     HidefunctionsClick();
     HideconstantsClick();
+    emit TreePopulated();
 }
 
 void TreePanel::HidefunctionsClick()
@@ -123,6 +125,7 @@ void TreePanel::ShowparametersClick()
 {
     // Texts are made when painted: the view only lays them out anew.
     view_->TextsChanged();
+    emit TextsChanged();
 }
 
 QString TreePanel::FocusedCopyText() const
@@ -150,16 +153,27 @@ void TreePanel::Copy1Click()
 
 void TreePanel::VTFocusChanged()
 {
+    FillPanel();
+    emit FocusChanged();
+}
+
+void TreePanel::FillPanel()
+{
     memo_->clear();
     const QModelIndex focused = view_->FocusedIndex();
-    if (focused.isValid()) {
-        const TLibentry* entry = treeModel_->EntryOf(focused);
-        QStringList lines;
-        for (const std::string& line : PanelLines(entry ? entry->Description : std::string()))
-            lines << ToQString(line);
-        memo_->setPlainText(lines.join(QLatin1Char('\n')));
+    if (!focused.isValid()) return;
+    const TLibentry* entry = treeModel_->EntryOf(focused);
+    QStringList lines;
+    for (const std::string& line : PanelLines(entry ? entry->Description : std::string())) lines << ToQString(line);
+    if (const NodeMarker* marker = treeModel_->Marker()) {
+        const QStringList notes = marker->PanelNotes(treeModel_->PlaceOf(focused));
+        // Notes go below the description, or stand alone without one.
+        if (lines == QStringList{QString()})
+            lines = notes;
+        else if (!notes.isEmpty())
+            lines << QString() << notes;
     }
-    emit FocusChanged();
+    memo_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
 void TreePanel::ShowPanelLines(const QStringList& lines)

@@ -78,14 +78,25 @@ public:
     // while `text` gives one, drags drop that instead of the focused path.
     void SetDragOverride(std::function<std::optional<QString>()> text) { dragOverride_ = std::move(text); }
 
-    // Fills the information panel with the focused node's description.
+    // Fills the information panel with the focused node's description, then
+    // tells the others that the focus changed.
     void VTFocusChanged();
+    // Fills the information panel with the focused node's description and
+    // what the tree's marker notes about it.
+    void FillPanel();
     // Replaces the panel's lines (the key help).
     void ShowPanelLines(const QStringList& lines);
 
 signals:
     // The focused node changed; the panel shows its description already.
     void FocusChanged();
+    // The tree has let go of the catalogue's entries (which may change now),
+    // and has shown the catalogue's types again: whoever borrows entries as
+    // the tree does follows these.
+    void TreeCleared();
+    void TreePopulated();
+    // The node texts changed: the language or what they show.
+    void TextsChanged();
 
 private:
     void BuildOptions();

@@ -39,7 +39,7 @@ void ReadLibrary(CatalogueModel& model, const std::string& input, const std::str
 InputKind ClassifyInput(const std::string& input)
 {
     if (input.rfind(kRegisteredPrefix, 0) == 0) return InputKind::RegisteredLibrary;
-    return StartsLikeTypeLibrary(input) ? InputKind::TypeLibraryFile : InputKind::CatalogueFile;
+    return NamesTypeLibrary(input) ? InputKind::TypeLibraryFile : InputKind::CatalogueFile;
 }
 
 void ReadInput(CatalogueModel& model, const std::string& input, const std::string& title)

@@ -12,7 +12,7 @@ namespace velmora::cli {
 // What INPUT of the command-line modes is, decided by its name and content.
 enum class InputKind {
     RegisteredLibrary,  // "progid:NAME": a program or braced class identifier
-    TypeLibraryFile,    // a file starting with "MSFT", "SLTG" or "MZ"
+    TypeLibraryFile,    // a file starting with "MSFT", "SLTG" or "MZ" (a "\N" after its name picks the library)
     CatalogueFile,      // anything else
 };
 InputKind ClassifyInput(const std::string& input);

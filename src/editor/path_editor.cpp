@@ -5,8 +5,8 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include "browser/actions.h"
 #include "browser/clipboard.h"
@@ -15,23 +15,46 @@
 #include "browser/path_mime_data.h"
 #include "browser/tree_panel.h"
 #include "editor/follow_indicator.h"
+#include "editor/path_line_edit.h"
 
 namespace velmora {
 
+namespace {
+
+// "Allow follow path" keeps the follow choice while the editor is left. A
+// click makes it checked from grayed or unchecked, and unchecked from
+// checked; grayed is only ever set by the program.
+class FollowCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+    // A click takes the focus, and so leaves the editor first; the box is
+    // no tab stop all the same.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton) setFocus(Qt::MouseFocusReason);
+        QCheckBox::mousePressEvent(event);
+    }
+};
+
+} // namespace
+
 PathEditor::PathEditor(TreePanel& tree, CommandGuard guard, QWidget* parent)
-    : QWidget(parent), tree_(tree), guard_(std::move(guard))
+    : QWidget(parent), tree_(tree), guard_(std::move(guard)), follower_(tree)
 {
     setObjectName(QStringLiteral("EditPanel"));
     setFixedHeight(22);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 2, 0);
     layout->setSpacing(3);
-    edit1_ = new QLineEdit(this);
+    edit1_ = new PathLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
     follow_ = new FollowIndicator(state_, this);
     follow_->setObjectName(QStringLiteral("follow"));
     follow_->setToolTip(QStringLiteral("Editingstate: green=followpath"));
-    onCB_ = new QCheckBox(this);
+    onCB_ = new FollowCheckBox(this);
     onCB_->setObjectName(QStringLiteral("OnCB"));
     onCB_->setTristate(true);
     onCB_->setCheckState(Qt::PartiallyChecked);
@@ -41,6 +64,14 @@ PathEditor::PathEditor(TreePanel& tree, CommandGuard guard, QWidget* parent)
     layout->addWidget(follow_);
     layout->addWidget(onCB_);
     BuildContextMenu();
+
+    PathLineEdit::Handlers handlers;
+    handlers.KeyDown = [this](QKeyEvent* event) { return Edit1KeyDown(event); };
+    handlers.Enter = [this] { guard_([this] { Edit1Enter(); }); };
+    handlers.Exit = [this] { guard_([this] { Edit1Exit(); }); };
+    handlers.MouseUp = [this] { guard_([this] { Edit1MouseUp(); }); };
+    handlers.MouseMove = [this](QMouseEvent* event) { return Edit1MouseMove(event); };
+    edit1_->SetHandlers(std::move(handlers));
 
     connect(edit1_, &QLineEdit::textChanged, this, [this](const QString& text) { Edit1Change(text); });
     edit1_->installEventFilter(this);
@@ -53,9 +84,15 @@ PathEditor::PathEditor(TreePanel& tree, CommandGuard guard, QWidget* parent)
     connect(tree_.View(), &ObjectTreeView::DragEnded, this, [this] { state_.DragFromEditor = false; });
 }
 
+QLineEdit* PathEditor::Edit1() const
+{
+    return edit1_;
+}
+
 void PathEditor::BuildContextMenu()
 {
-    // New is not shown in the menu, but its shortcut works.
+    // New is not shown in the menu, but its shortcut works (a hidden
+    // action's would not).
     auto* editPop = new QMenu(this);
     editPop->setObjectName(QStringLiteral("EditPop"));
     follow1_ = NamedAction(this, "Follow1", QStringLiteral("Follow"), QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -71,9 +108,15 @@ void PathEditor::BuildContextMenu()
     edit1_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit1_, &QWidget::customContextMenuRequested, this,
             [this, editPop](const QPoint& pos) { editPop->popup(edit1_->mapToGlobal(pos)); });
+    connect(follow1_, &QAction::triggered, this, [this] { guard_([this] { Follow1Click(); }); });
     connect(copy2, &QAction::triggered, this, [this] { guard_([this] { CopyLineToClipboard(); }); });
     connect(help1, &QAction::triggered, this, [this] { Help1Click(true); });
     connect(new2, &QAction::triggered, this, [this] { guard_([this] { NewBtnClick(); }); });
+}
+
+void PathEditor::SetCompletionPopup(CompletionPopupInterface* popup)
+{
+    completion_ = popup ? popup : &noPopup_;
 }
 
 void PathEditor::TreeFocusChanged()
@@ -81,7 +124,9 @@ void PathEditor::TreeFocusChanged()
     // Ctrl+click overwrites the line: the caret goes to its start, which
     // lets the path through below.
     if (QGuiApplication::keyboardModifiers() & Qt::ControlModifier) edit1_->setCursorPosition(0);
-    // The constants pop-up opens here once the path editor has one.
+    ObjectTreeView* view = tree_.View();
+    if (tree_.Options().Showconsts->isChecked() && view->hasFocus() && view->FocusedIndex().isValid())
+        completion_->ShowCompletion(view->FocusedIndex());
     if (!edit1_->hasFocus() && edit1_->cursorPosition() <= 1) WriteTreePathIntoLine();
 }
 
@@ -102,7 +147,15 @@ void PathEditor::SetLineText(const QString& text)
 
 bool PathEditor::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit1_ && event->type() == QEvent::Drop) {
+    const QEvent::Type type = event->type();
+    // The line's own text, dragged with Ctrl, is for somewhere else: dropped
+    // back on the line it would stand there twice.
+    if (watched == edit1_ && state_.DragFromEditor &&
+        (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop)) {
+        event->ignore();
+        return true;
+    }
+    if (watched == edit1_ && type == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
         // The press that starts a drag from the tree focuses the node, and
         // that writes its path into a line whose caret stands at its start.
@@ -137,9 +190,15 @@ void PathEditor::languageClick()
 
 void PathEditor::NewBtnClick()
 {
+    completion_->HideCompletion();
     tree_.ClearTree();
     tree_.PopulateTree();
-    edit1_->clear();
+    // An empty line sends the tree to its first node; so does New when the
+    // line was empty already.
+    if (edit1_->text().isEmpty())
+        Edit1Change(QString());
+    else
+        SetLineText(QString());
     tree_.View()->setFocus();
 }
 
@@ -181,8 +240,7 @@ void PathEditor::Edit1Change(const QString& text)
     if (!text.isEmpty()) return;
     ObjectTreeView* view = tree_.View();
     view->selectionModel()->clearSelection();
-    const QModelIndex first = tree_.TreeModel()->index(0, 0);
-    if (first.isValid()) view->setCurrentIndex(first);
+    view->FocusNode(view->FirstShown());
 }
 
 } // namespace velmora

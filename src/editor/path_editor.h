@@ -3,21 +3,30 @@
 #include <QWidget>
 
 #include "browser/command_guard.h"
+#include "editor/completion_popup_interface.h"
 #include "editor/editor_state.h"
+#include "editor/path_editor_logic.h"
+#include "editor/tree_follower.h"
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QLineEdit;
+class QMouseEvent;
+class QStatusBar;
 
 namespace velmora {
 
 class FollowIndicator;
+class PathLineEdit;
 class TreePanel;
 
 // The path editor room: the editor line `Edit1` under the tree, the follow
 // indicator, the "Allow follow path" check box `OnCB`, the context menu
-// `EditPop`, and the editor state. It keeps the line in step with the tree's
-// focused node and answers the commands that start fresh or explain the keys.
+// `EditPop`, and the editor state. While following is on, the tree follows
+// the path typed into the line and the completing keys take names from it;
+// otherwise the line is kept in step with the tree's focused node. The
+// decisions are PathEditorLogic's; this class feeds it and applies them.
 class PathEditor : public QWidget {
     Q_OBJECT
 public:
@@ -25,9 +34,16 @@ public:
 
     EditorState& State() { return state_; }
     const EditorState& State() const { return state_; }
-    QLineEdit* Edit1() const { return edit1_; }
+    QLineEdit* Edit1() const;
     QCheckBox* OnCB() const { return onCB_; }
     FollowIndicator* Indicator() const { return follow_; }
+    QAction* Follow1() const { return follow1_; }
+
+    // The status line the editor writes its refusals to (the window's).
+    void SetStatusBar(QStatusBar* statusBar) { statusBar_ = statusBar; }
+    // The completion pop-up, once there is one; the editor does not own it.
+    // Null goes back to the pop-up that offers nothing.
+    void SetCompletionPopup(CompletionPopupInterface* popup);
 
     // The editor half of a focus change in the tree: Ctrl+click overwrites
     // the line; otherwise the path goes in only while the line is not being
@@ -52,16 +68,49 @@ public:
     // the editor's key handling, rely on it.
     void SetLineText(const QString& text);
 
+    // A key going down in the line; returns true when the line must not
+    // apply it.
+    bool Edit1KeyDown(QKeyEvent* event);
+    // The focus arrives in the line, or leaves it.
+    void Edit1Enter();
+    void Edit1Exit();
+    // A click into the line: brackets and assignment are read from the caret.
+    // The pop-up runs it too when it gives the focus back.
+    void Edit1MouseUp();
+    // Ctrl with a button held over the line drags the line's text.
+    bool Edit1MouseMove(QMouseEvent* event);
+    // Follow (Ctrl+O), after its check mark has changed.
+    void Follow1Click();
+    // Following takes the indicator's word: on while it is lime.
+    void SyncFollowState();
+    // A load has filled the tree: while the line has the focus, following
+    // starts again.
+    void ResumeFollowingAfterLoad();
+
+    // The caret position the editor's rules mean: characters left of the
+    // caret, or of the selection's start.
+    int CaretPosition() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildContextMenu();
+    ScriptLanguage Language() const;
+    EditorLine Line() const;
+    void Apply(const EditorOutcome& outcome);
+    void SetIndicator(FollowColour colour);
+    QString StatusText() const;
+    void SetStatusText(const QString& text);
 
     TreePanel& tree_;
     CommandGuard guard_;
     EditorState state_;
-    QLineEdit* edit1_ = nullptr;
+    TreeFollower follower_;
+    CompletionPopupInterface noPopup_;
+    CompletionPopupInterface* completion_ = &noPopup_;
+    QStatusBar* statusBar_ = nullptr;
+    PathLineEdit* edit1_ = nullptr;
     FollowIndicator* follow_ = nullptr;
     QCheckBox* onCB_ = nullptr;
     QAction* follow1_ = nullptr;

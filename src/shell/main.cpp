@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,13 @@ int main(int argc, char** argv)
 #ifdef _WIN32
     // Catalogue files go to standard output byte for byte, CR LF included.
     _setmode(_fileno(stdout), _O_BINARY);
+#endif
+#ifdef SIGXFSZ
+    // Under a file-size limit (ulimit -f) the signal would kill the program
+    // in the middle of a save and leave its temporary file behind; ignored,
+    // the write fails with "File too large", which the save reports after
+    // removing the temporary file.
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
     // The command-line modes need no display; everything else opens the window.
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -22,7 +22,10 @@
 #include "browser/object_tree_view.h"
 #include "browser/tree_panel.h"
 #include "catalogue/products.h"
+#include "compare/removed_list.h"
+#include "compare/version_comparison.h"
 #include "editor/path_editor.h"
+#include "find/find_bar.h"
 #include "registry/registry.h"
 #include "shell/load_menu.h"
 
@@ -60,6 +63,14 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
     setWindowTitle(QStringLiteral("Velmora"));
     browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
     editor_ = new PathEditor(*browser_, guard_);
+    ComparisonServices comparing;
+    comparing.ChooseFile = [this](const QString& start, const QString& filters, QString* selectedFilter) {
+        return services_.GetOpenFileName(this, start, filters, selectedFilter);
+    };
+    comparing.SystemRegistry = [this]() -> const Registry& { return SystemRegistry(); };
+    comparison_ = new VersionComparison(model_, *browser_, std::move(comparing), guard_, this);
+    connect(comparison_, &VersionComparison::StatusChanged, this, [this](const QString& text) { SetStatus(text); });
+    findBar_ = new FindBar(*browser_, guard_);
     BuildLayout();
     BuildMenus();
 
@@ -82,8 +93,9 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 
 MainWindow::~MainWindow()
 {
-    // The tree borrows the catalogue's entries, which go first.
+    // The tree and the finder borrow the catalogue's entries, which go first.
     browser_->ClearTree();
+    findBar_->CatalogueAboutToChange();
 }
 
 void MainWindow::BuildLayout()
@@ -103,7 +115,18 @@ void MainWindow::BuildLayout()
     vtPanel->setObjectName(QStringLiteral("VTPanel"));
     auto* vtLayout = new QVBoxLayout(vtPanel);
     vtLayout->setContentsMargins(0, 0, 0, 0);
-    vtLayout->addWidget(browser_->View());
+    vtLayout->setSpacing(0);
+    // What only the compared version has shows below the tree.
+    auto* treeAndRemoved = new QSplitter(Qt::Vertical, vtPanel);
+    treeAndRemoved->setChildrenCollapsible(false);
+    treeAndRemoved->addWidget(browser_->View());
+    treeAndRemoved->addWidget(comparison_->RemovedView());
+    treeAndRemoved->setStretchFactor(0, 3);
+    treeAndRemoved->setStretchFactor(1, 1);
+    vtLayout->addWidget(treeAndRemoved, 1);
+    // Above the tree, yet after it in the focus chain (a widget joins the
+    // chain as it is laid out), so the window starts on the tree as before.
+    vtLayout->insertWidget(0, findBar_);
 
     auto* panel1 = new QFrame(splitter);
     panel1->setObjectName(QStringLiteral("Panel1"));
@@ -160,6 +183,7 @@ void MainWindow::BuildLayout()
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
+    editor_->SetStatusBar(statusBar());
 
     // The editor line is where the user starts; the tree follows it.
     setTabOrder(editor_->Edit1(), browser_->View());
@@ -217,6 +241,8 @@ void MainWindow::BuildMenus()
         language->addAction(action);
         languageEntries_.append(action);
         connect(action, &QAction::triggered, this, [this] { guard_([this] { editor_->languageClick(); }); });
+        // The finder reads names in the language's words.
+        connect(action, &QAction::triggered, this, [this] { guard_([this] { findBar_->FinderOptionsChanged(); }); });
     }
 
     // File.
@@ -227,6 +253,9 @@ void MainWindow::BuildMenus()
     loadfile_ = NamedAction(this, "loadfile", QStringLiteral("Load file"));
     file->addAction(savefile_);
     file->addAction(loadfile_);
+    file->addSeparator();
+    file->addAction(comparison_->ComparewithAction());
+    file->addAction(comparison_->ClearcomparisonAction());
     file->addSeparator();
     loadAtStartup_ = CheckAction(this, "Loadatstartup", QStringLiteral("Load at startup"), false);
     file->addAction(loadAtStartup_);
@@ -246,6 +275,11 @@ void MainWindow::BuildMenus()
     options->addSeparator();
     minimizetotray_ = CheckAction(this, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
     options->addAction(minimizetotray_);
+
+    // Search: the find bar.
+    QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
+    search->setObjectName(QStringLiteral("SearchMenu"));
+    search->addAction(findBar_->OpenAction());
 }
 
 QString MainWindow::StatusText() const

@@ -19,9 +19,11 @@ class QTimer;
 
 namespace velmora {
 
+class FindBar;
 class PathEditor;
 class Registry;
 class TreePanel;
+class VersionComparison;
 
 // What the window asks of the desktop, so tests can stand in for dialogs,
 // message boxes, screens and the registry.
@@ -45,9 +47,9 @@ struct WindowServices {
 };
 
 // The main window: it owns the catalogue and composes the rooms (the object
-// tree with its information panel, and the path editor under it), lays them
-// out with the menus, status line and buttons, and runs the loads, the
-// settings and the start-up.
+// tree with its information panel, the find bar above it, and the path editor
+// under it), lays them out with the menus, status line and buttons, and runs
+// the loads, the settings and the start-up.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -80,6 +82,8 @@ public:
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
+    VersionComparison& Comparison() const { return *comparison_; }
+    FindBar& Finder() const { return *findBar_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
     QMenu* LoadMenu() const { return loadMenu_; }
@@ -123,6 +127,8 @@ private:
     // The rooms.
     TreePanel* browser_ = nullptr;
     PathEditor* editor_ = nullptr;
+    VersionComparison* comparison_ = nullptr;
+    FindBar* findBar_ = nullptr;
 
     // Controls.
     QProgressBar* progressBar_ = nullptr;

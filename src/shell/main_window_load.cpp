@@ -13,6 +13,8 @@
 #include "catalogue/catalogue_load.h"
 #include "catalogue/type_library_location.h"
 #include "common/errors.h"
+#include "editor/path_editor.h"
+#include "find/find_bar.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
 #include "typelib/file_signature.h"
@@ -32,8 +34,10 @@ template <class F>
 bool MainWindow::ReplaceCatalogue(F&& change)
 {
     browser_->ClearTree();
+    findBar_->CatalogueAboutToChange();
     if (!change()) return false;
     browser_->PopulateTree();
+    findBar_->CatalogueChanged();
     return true;
 }
 
@@ -53,6 +57,7 @@ bool MainWindow::CSClick(QAction* entry, const QString& chosenFile)
 {
     const bool found = Button1Click(entry, chosenFile);
     savefile_->setVisible(true);
+    editor_->ResumeFollowingAfterLoad();
     return found;
 }
 
@@ -130,6 +135,7 @@ void MainWindow::LoadCatalogueFile(const std::string& fileName)
     SetStatus(QString());
     setWindowTitle(ToQString(model_.LibraryTitle));
     MarkLoadEntryForTitle();
+    editor_->ResumeFollowingAfterLoad();
     model_.CatalogueFileName = fileName;
 }
 
@@ -156,7 +162,7 @@ void MainWindow::OpenFile(const QString& fileName)
     suppressStartupLoad_ = true;
     // Remembered for the next start, which may run in another folder.
     const std::string name = FromQString(QFileInfo(fileName).absoluteFilePath());
-    if (!StartsLikeTypeLibrary(name)) {
+    if (!NamesTypeLibrary(name)) {
         LoadCatalogueFile(name);
         return;
     }

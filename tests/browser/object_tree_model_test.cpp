@@ -5,6 +5,7 @@
 #include "browser/incremental_search.h"
 #include "browser/object_tree_model.h"
 #include "browser/panel_text.h"
+#include "browser/text_conversion.h"
 #include "catalogue/catalogue_file.h"
 #include "catalogue/link.h"
 #include "support/test_util.h"
@@ -63,9 +64,10 @@ TEST(ObjectTreeModel, IndexesAndParentsAgreeAtEveryDepth)
     EXPECT_EQ(model.rowCount(), 0);
 }
 
-TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
+// A linked catalogue in which no path leads back to where it began, so Qt's
+// model tester can open every node: Application.Documents.Item.Close.
+void ReadCatalogueWithoutCycles(TParamlist& catalogue)
 {
-    TParamlist catalogue;
     std::string title;
     ParseCatalogueText(catalogue,
                        test::CrLfLines({"T", "Application", "", "2",
@@ -79,6 +81,12 @@ TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
                                         "Empty", "", "0"}),
                        title);
     LinkCatalogue(catalogue);
+}
+
+TEST(ObjectTreeModel, PassesQtsModelTesterOverACatalogueWithoutCycles)
+{
+    TParamlist catalogue;
+    ReadCatalogueWithoutCycles(catalogue);
     ObjectTreeModel model(catalogue, [] { return RenderContext(); });
     model.Populate();
     // The tester walks the whole tree, fetching every level it finds, and
@@ -115,6 +123,51 @@ TEST(ObjectTreeModel, OpensOnlyWhatHasMembersToShow)
     EXPECT_FALSE(model.hasChildren(model.index(2, 0, thing)));
 }
 
+// Marks every node by where it stands.
+class PlaceMarker : public NodeMarker {
+public:
+    QVariant NodeData(const NodePlace& place, int role) const override
+    {
+        if (role != Qt::ToolTipRole) return QVariant();
+        return QString::fromStdString(std::to_string(place.Type) + " " + place.List->Name(place.Row));
+    }
+    QStringList PanelNotes(const NodePlace&) const override { return {}; }
+};
+
+int MadeNodes(const ObjectTreeModel& model, const QModelIndex& parent = QModelIndex())
+{
+    int count = model.rowCount(parent);
+    for (int row = 0; row < model.rowCount(parent); ++row) count += MadeNodes(model, model.index(row, 0, parent));
+    return count;
+}
+
+TEST(ObjectTreeModel, AsksItsMarkerForEveryNodeWhereverItsListIsOpened)
+{
+    TParamlist catalogue;
+    ReadCatalogueWithoutCycles(catalogue);
+    ObjectTreeModel model(catalogue, [] { return RenderContext(); });
+    model.Populate();
+    // The tester opens every node, and checks each change it sees.
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const QModelIndex item = model.index(1, 0, model.index(0, 0, model.index(0, 0)));
+    ASSERT_EQ(model.NameOf(item), "Item");
+    EXPECT_FALSE(model.data(item, Qt::ToolTipRole).isValid()) << "no marker, no marks";
+
+    PlaceMarker marker;
+    int changed = 0;
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& first, const QModelIndex& last) { changed += last.row() - first.row() + 1; });
+    model.SetMarker(&marker);
+    EXPECT_EQ(changed, MadeNodes(model)) << "every node made so far";
+    EXPECT_EQ(model.data(model.index(0, 0), Qt::ToolTipRole).toString(), "1 Application");
+    // Item, below Application's Documents, stands in the type Documents' list.
+    EXPECT_EQ(model.PlaceOf(item).List, catalogue.Entry(2)->Members);
+    EXPECT_EQ(model.data(item, Qt::ToolTipRole).toString(), "0 Item");
+    EXPECT_EQ(model.data(item).toString().toStdString(), model.TextOf(item)) << "the text stays the tree's";
+    model.SetMarker(nullptr);
+    EXPECT_FALSE(model.data(item, Qt::ToolTipRole).isValid());
+}
+
 TEST(PanelText, SplitsAtTheReadersLineBreakMark)
 {
     struct Case {
@@ -140,6 +193,18 @@ TEST(IncrementalSearch, ComparesTheStartIgnoringAsciiCase)
     EXPECT_FALSE(IncrementalSearchMatches("Doc", "docs"));
     EXPECT_FALSE(IncrementalSearchMatches("Documents", "ocu"));
     EXPECT_FALSE(IncrementalSearchMatches(QString::fromUtf8("Ärger"), QString::fromUtf8("ä"))) << "ASCII letters only";
+}
+
+TEST(IncrementalSearch, TheBytesOfANodeTextGiveTheSameAnswerForAsciiTyping)
+{
+    // Node texts as a catalogue may hold them: ASCII, UTF-8, Windows-1252.
+    const std::string texts[] = {"Document", "docs", "d\xC3\xA9j\xC3\xA0", "d\xE9j\xE0 vu", "\xC3\xA9t\xC3\xA9", ""};
+    const std::string typed[] = {"", "d", "DOC", "docs", "d?", "dej", "t", "documents"};
+    for (const std::string& text : texts)
+        for (const std::string& t : typed)
+            EXPECT_EQ(IncrementalSearchMatchesBytes(text, t),
+                      IncrementalSearchMatches(ToQString(text), QString::fromStdString(t)))
+                << text << " / " << t;
 }
 
 } // namespace

@@ -129,6 +129,24 @@ TEST_F(DumpTypeLibrary, ReadsLibrariesInsideProgramFiles)
     EXPECT_EQ(Parse(run.out)->types.Count(), 6);
 }
 
+// "file.dll\N" picks the library numbered N; the name as a whole used to be
+// taken for a catalogue file, since no file has it.
+TEST_F(DumpTypeLibrary, ABackslashNumberPicksTheLibraryInAProgramFile)
+{
+    test::TempDir dir;
+    fs::copy_file(test::Fixture("stdole2.tlb"), dir.Path() / "stdole2.tlb");
+    test::WriteBytes(dir.File("two.dll"),
+                     test::BuildPe(true, {test::TypeLibResource(test::ReadBytes(test::Fixture("service.tlb"))),
+                                          test::TypeLibResource(test::ReadBytes(test::Fixture("catalogue.tlb")),
+                                                                0x0409, 2)}));
+    const test::CliRun second = test::RunCli({"--dump", dir.File("two.dll") + "\\2", "-o", "-"});
+    ASSERT_EQ(second.status, 0) << second.err;
+    EXPECT_EQ(Parse(second.out)->title, "Velmora Test Model");
+    const test::CliRun third = test::RunCli({"--dump", dir.File("two.dll") + "\\3", "-o", "-"});
+    EXPECT_EQ(third.status, 1);
+    EXPECT_NE(third.err.find("the program file carries no type library number 3"), std::string::npos) << third.err;
+}
+
 TEST_F(DumpTypeLibrary, FindsRegisteredLibrariesInTheWinePrefix)
 {
     test::TempDir prefix;
@@ -170,6 +188,14 @@ TEST_F(DumpTypeLibrary, AnInputThatIsNoLibraryIsAnError)
         {"plain.dll", test::BuildPe(false, {}), "is not a type library: the program file carries no type library"},
         {"other.dll", test::BuildPe(false, {test::PeResource{"", 16, "", 1, 0, "x"}}),
          "is not a type library: the program file carries no type library"},
+        // Damaged program files used to be reported as not starting with MSFT.
+        {"short.dll", "MZ" + std::string(20, '\0'),
+         "is not a type library: the program file is damaged: its header is cut short at 22 bytes"},
+        {"far.dll", "MZ" + std::string(0x3A, '\0') + std::string("\x00\x10\x00\x00", 4),
+         "is not a type library: the program file is damaged: the PE header named at offset 0x3C (0x1000) lies "
+         "outside the file"},
+        {"dos.exe", "MZ" + std::string(0x3A, '\0') + std::string("\x40\0\0\0", 4) + std::string(64, 'x'),
+         "is not a type library: the program file is damaged: there is no PE header at offset 0x40"},
     };
     for (const Case& c : cases) {
         test::WriteBytes(dir.File(c.name), c.bytes);

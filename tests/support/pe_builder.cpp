@@ -3,21 +3,11 @@
 #include <algorithm>
 #include <map>
 
+#include "support/little_endian.h"
+
 namespace velmora::test {
 
 namespace {
-
-void Put16(std::string& s, size_t at, uint32_t v)
-{
-    s[at] = char(v & 0xFF);
-    s[at + 1] = char((v >> 8) & 0xFF);
-}
-
-void Put32(std::string& s, size_t at, uint32_t v)
-{
-    Put16(s, at, v & 0xFFFF);
-    Put16(s, at + 2, v >> 16);
-}
 
 void Align(std::string& s, size_t to)
 {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "common/errors.h"
 #include "common/file_io.h"
@@ -12,9 +13,6 @@ namespace velmora {
 
 std::vector<std::string_view> SplitCatalogueLines(std::string_view text)
 {
-    if (const void* nul = std::memchr(text.data(), 0, text.size()))
-        text = text.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - text.data()));
-
     std::vector<std::string_view> lines;
     // Most catalogue files are CR LF throughout; one LF per line is a cheap
     // and good estimate of the count.
@@ -85,8 +83,29 @@ void ReadMember(TParamlist& members, const LineReader& line, size_t p)
 
 } // namespace
 
+namespace {
+
+// A catalogue file never holds a NUL: names and texts read from a type
+// library end at their first one. A NUL means damage, and reading on as if
+// the text ended there would drop every record after it without a word (and
+// a save would make the loss permanent).
+std::optional<size_t> FindNul(std::string_view text)
+{
+    const void* nul = std::memchr(text.data(), 0, text.size());
+    if (!nul) return std::nullopt;
+    return static_cast<size_t>(static_cast<const char*>(nul) - text.data());
+}
+
+std::string NulMessage(size_t offset)
+{
+    return "it holds a NUL byte at offset " + std::to_string(offset) + ", which no catalogue file does";
+}
+
+} // namespace
+
 void ParseCatalogueText(TParamlist& list, std::string_view text, std::string& libraryTitle)
 {
+    if (const auto nul = FindNul(text)) throw VelmoraError("Not a catalogue text: " + NulMessage(*nul));
     const std::vector<std::string_view> lines = SplitCatalogueLines(text);
     const LineReader line(lines);
 
@@ -242,6 +261,8 @@ std::string FormatCatalogueText(const TParamlist& list, std::string_view library
 void TParamlist::LoadFromFile(const std::string& fileName, std::string& libraryTitle)
 {
     const std::string bytes = ReadWholeFile(fileName);
+    if (const auto nul = FindNul(bytes))
+        throw VelmoraError("\"" + fileName + "\" is not a catalogue file: " + NulMessage(*nul));
     ParseCatalogueText(*this, bytes, libraryTitle);
 }
 

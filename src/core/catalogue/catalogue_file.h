@@ -13,15 +13,17 @@ namespace velmora {
 // "names;types" or empty, description, result type, optional count). Every
 // line ends with CR LF; bytes are written unchanged.
 
-// Splits text into lines: a line ends at CR LF, a lone CR or a lone LF; a NUL
-// ends the text; a last line without a line end counts, a line end at the
-// very end adds no empty line. The views point into `text`.
+// Splits text into lines: a line ends at CR LF, a lone CR or a lone LF; a
+// NUL is a byte like any other (the reader refuses a text holding one); a
+// last line without a line end counts, a line end at the very end adds no
+// empty line. The views point into `text`.
 std::vector<std::string_view> SplitCatalogueLines(std::string_view text);
 
 // Appends the types read from `text` to `list` and sets `libraryTitle` from
 // line 1. Throws VelmoraError ("'%s' is not a valid integer value" or
 // "List index out of bounds (%d)"); the title and the types read before the
-// failure stay.
+// failure stay. A text that holds a NUL byte is refused before anything is
+// read (the message names the offset).
 void ParseCatalogueText(TParamlist& list, std::string_view text, std::string& libraryTitle);
 
 // Appends `text` with each line break inside it (CR LF, a lone CR or a lone

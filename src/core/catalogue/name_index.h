@@ -31,8 +31,19 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const;
     };
-    // Every index under a name, ascending.
-    std::unordered_map<std::string, std::vector<int>, Hash, Equal> buckets_;
+    // Every index under a name, ascending, from `head` on. Linking renames
+    // in ascending order, so the index taken out of a bucket is its first:
+    // moving `head` past it keeps a catalogue of many types of one name
+    // linear, where erasing from the vector's front made it quadratic.
+    struct Bucket {
+        std::vector<int> indices;
+        size_t head = 0;
+        bool Empty() const { return head == indices.size(); }
+        int First() const { return indices[head]; }
+        void Insert(int index);
+        void Erase(int index);
+    };
+    std::unordered_map<std::string, Bucket, Hash, Equal> buckets_;
 };
 
 } // namespace velmora

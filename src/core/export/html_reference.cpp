@@ -28,7 +28,7 @@ const std::string& Title(const ExportModel& model)
 class ReferenceWriter {
 public:
     ReferenceWriter(const ExportModel& model, const ReferenceFileSink& sink)
-        : model_(model), sink_(sink), pages_(ReferencePageNames(model.Catalogue()))
+        : model_(model), sink_(sink), pages_(ReferencePageNames(model.Catalogue())), paths_(model)
     {
     }
 
@@ -222,7 +222,7 @@ private:
             AppendHtmlDescription(out, e->Description);
             out += "</p>\n";
         }
-        const std::array<std::string, 3> paths = PathTexts(model_, ReferencePath(model_, type, index));
+        const std::array<std::string, 3> paths = paths_.Texts(type, index);
         out += "<table class=\"paths\">\n";
         for (size_t language = 0; language < paths.size(); ++language) {
             out += "<tr><th>";
@@ -274,6 +274,7 @@ private:
     const ExportModel& model_;
     const ReferenceFileSink& sink_;
     const std::vector<std::string> pages_;
+    const ReferencePaths paths_;
 };
 
 } // namespace

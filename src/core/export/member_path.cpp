@@ -7,35 +7,34 @@ namespace velmora {
 
 namespace {
 
-std::vector<PathNode> PathUnderOwnType(const ExportModel& model, int type, int member)
-{
-    const TLibentry* entry = model.Catalogue().Entry(type);
-    return {PathNode{&model.Catalogue(), type}, PathNode{entry ? entry->Members : nullptr, member}};
-}
+constexpr ScriptLanguage kLanguages[] = {ScriptLanguage::VisualBasic, ScriptLanguage::Delphi,
+                                         ScriptLanguage::JavaScript};
 
 } // namespace
 
-std::vector<PathNode> ReferencePath(const ExportModel& model, int type, int member)
+ReferencePaths::ReferencePaths(const ExportModel& model) : model_(model)
 {
-    // The shortest path from the application object belongs here once the
-    // find of the core gives it for a member.
-    return PathUnderOwnType(model, type, member);
+    finders_.reserve(std::size(kLanguages));
+    for (const ScriptLanguage language : kLanguages)
+        finders_.emplace_back(model.Catalogue(), TreeFilters{}, model.Context(language));
 }
 
-std::array<std::string, 3> PathTexts(const ExportModel& model, const std::vector<PathNode>& path)
+std::array<std::string, 3> ReferencePaths::Texts(int type, int member) const
 {
     std::array<std::string, 3> texts;
-    std::vector<std::string> nodeTexts(path.size());
-    for (const ScriptLanguage language : {ScriptLanguage::VisualBasic, ScriptLanguage::Delphi, ScriptLanguage::JavaScript}) {
-        const RenderContext ctx = model.Context(language);
-        const TLibentry* entry = nullptr;
+    // A page of a large type renders thousands of paths: the node texts'
+    // buffers are reused.
+    std::vector<std::string> nodeTexts;
+    for (const ScriptLanguage language : kLanguages) {
+        const auto l = static_cast<size_t>(language);
+        const RenderContext ctx = model_.Context(language);
+        const TreePath path = finders_[l].ShortestPath(finders_[l].MatchOf(type, member));
+        nodeTexts.resize(path.size());
         for (size_t i = 0; i < path.size(); ++i) {
-            const PathNode& node = path[i];
-            entry = node.List ? node.List->Entry(node.Index) : nullptr;
             nodeTexts[i].clear();
-            if (node.List) AppendNodeText(nodeTexts[i], node.List->Name(node.Index), entry, i == 0, ctx);
+            AppendNodeText(nodeTexts[i], path[i].Name(), path[i].Entry(), i == 0, ctx);
         }
-        texts[static_cast<size_t>(language)] = FinishCopyText(BuildScriptPath(nodeTexts, entry, ctx), language);
+        texts[l] = FinishCopyText(BuildScriptPath(nodeTexts, path.back().Entry(), ctx), language);
     }
     return texts;
 }

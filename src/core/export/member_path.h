@@ -4,26 +4,28 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/paramlist.h"
 #include "export/export_model.h"
+#include "render/tree_find.h"
 
 namespace velmora {
 
-// One node of the object tree: an item of the list it stands for (the
-// catalogue for a root, a member list below it).
-struct PathNode {
-    const TParamlist* List = nullptr;
-    int Index = 0;
+// The paths that the HTML reference shows for members: in each language, the
+// find's shortest way down the object tree from the application object (the
+// start roots differ from language to language only in odd models), and for
+// a member that no way reaches, the path under its own type. The finders are
+// made once, for all members.
+class ReferencePaths {
+public:
+    explicit ReferencePaths(const ExportModel& model);
+
+    // The statement that Copy gives for the path of member `member` of type
+    // `type`, without its ";", in Visual Basic, Delphi and JavaScript (in the
+    // order of ScriptLanguage).
+    std::array<std::string, 3> Texts(int type, int member) const;
+
+private:
+    const ExportModel& model_;
+    std::vector<TreeFinder> finders_;  // one per language, in the order of ScriptLanguage
 };
-
-// The path that the HTML reference shows for member `member` of type
-// `type`: the tree nodes from a root down to the member. This is the one
-// place that chooses it; today it is the path under the member's own type.
-std::vector<PathNode> ReferencePath(const ExportModel& model, int type, int member);
-
-// The statement that Copy gives for the last node of `path`, without its
-// ";", in Visual Basic, Delphi and JavaScript (in the order of
-// ScriptLanguage).
-std::array<std::string, 3> PathTexts(const ExportModel& model, const std::vector<PathNode>& path);
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "registry/wine_registry_file.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/ascii.h"
 #include "common/integer.h"
@@ -9,13 +10,30 @@ namespace velmora {
 
 namespace {
 
-std::string FoldPath(std::string_view path)
+// Real registry paths are a few dozen levels deep at most (the system caps
+// them at 512); anything deeper is damage or an attack, and is skipped.
+constexpr size_t kMaxKeyDepth = 512;
+
+// Calls `f` with each name of a backslash-separated path, empty ones left out.
+template <typename F>
+void ForEachName(std::string_view path, F f)
 {
-    while (!path.empty() && path.front() == '\\') path.remove_prefix(1);
-    while (!path.empty() && path.back() == '\\') path.remove_suffix(1);
-    std::string folded(path);
-    for (char& c : folded) c = AsciiLower(c);
-    return folded;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('\\', start);
+        if (end == std::string_view::npos) end = path.size();
+        if (end > start) f(path.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::string ChildKey(int parent, std::string_view name)
+{
+    std::string key(sizeof parent, '\0');
+    std::memcpy(key.data(), &parent, sizeof parent);
+    key.reserve(key.size() + name.size());
+    for (char c : name) key += AsciiLower(c);
+    return key;
 }
 
 void AppendUtf8(std::string& out, uint32_t c)
@@ -102,8 +120,8 @@ std::string UnescapeRegistryText(std::string_view text, size_t* consumed)
 WineRegistryFile::WineRegistryFile(std::string text) : text_(std::move(text))
 {
     keys_.reserve(text_.size() / 128);
-    byPath_.reserve(text_.size() / 128);
-    Insert(std::string(), std::string_view());  // the root
+    byParentAndName_.reserve(text_.size() / 128);
+    keys_.push_back(Key{});  // the root
     int current = -1;
     size_t pos = 0;
     while (pos < text_.size()) {
@@ -118,9 +136,8 @@ WineRegistryFile::WineRegistryFile(std::string text) : text_(std::move(text))
             if (close != std::string_view::npos && close > 1) {
                 // Separators are written "\\"; undo the escapes of the whole
                 // path so that "\\" becomes the one backslash between names.
-                std::string path = UnescapeRegistryText(line.substr(1, close - 1));
-                current = Insert(FoldPath(path), path);
-                keys_[size_t(current)].bodyBegin = end;
+                current = Insert(UnescapeRegistryText(line.substr(1, close - 1)));
+                if (current >= 0) keys_[size_t(current)].bodyBegin = end;
             }
         }
         pos = end + 1;
@@ -135,33 +152,37 @@ WineRegistryFile::WineRegistryFile(std::string text) : text_(std::move(text))
         });
 }
 
-int WineRegistryFile::Insert(const std::string& foldedPath, std::string_view path)
+int WineRegistryFile::Child(int parent, std::string_view name) const
 {
-    if (auto it = byPath_.find(foldedPath); it != byPath_.end()) return it->second;
-    int parent = -1;
-    std::string_view name = path;
-    if (!foldedPath.empty()) {
-        while (!name.empty() && name.back() == '\\') name.remove_suffix(1);
-        const size_t cut = foldedPath.rfind('\\');
-        const size_t nameCut = name.rfind('\\');
-        if (cut == std::string::npos) {
-            parent = 0;
-        } else {
-            parent = Insert(foldedPath.substr(0, cut), name.substr(0, nameCut));
-        }
-        if (nameCut != std::string_view::npos) name = name.substr(nameCut + 1);
-    }
-    const int index = static_cast<int>(keys_.size());
-    keys_.push_back(Key{std::string(name), 0, 0, {}});
-    if (parent >= 0) keys_[size_t(parent)].children.push_back(index);
-    byPath_.emplace(foldedPath, index);
-    return index;
+    auto it = byParentAndName_.find(ChildKey(parent, name));
+    return it == byParentAndName_.end() ? -1 : it->second;
+}
+
+int WineRegistryFile::Insert(std::string_view path)
+{
+    size_t depth = 0;
+    ForEachName(path, [&](std::string_view) { ++depth; });
+    if (depth > kMaxKeyDepth) return -1;
+    int key = 0;
+    ForEachName(path, [&](std::string_view name) {
+        const int parent = key;
+        auto [it, added] = byParentAndName_.emplace(ChildKey(parent, name), int(keys_.size()));
+        key = it->second;
+        if (!added) return;
+        keys_.push_back(Key{std::string(name), 0, 0, {}});
+        keys_[size_t(parent)].children.push_back(key);
+    });
+    return key;
 }
 
 int WineRegistryFile::Find(std::string_view path) const
 {
-    auto it = byPath_.find(FoldPath(path));
-    return it == byPath_.end() ? -1 : it->second;
+    if (keys_.empty()) return -1;
+    int key = 0;
+    ForEachName(path, [&](std::string_view name) {
+        if (key >= 0) key = Child(key, name);
+    });
+    return key;
 }
 
 bool WineRegistryFile::KeyExists(std::string_view path) const

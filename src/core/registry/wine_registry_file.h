@@ -39,11 +39,17 @@ private:
     };
 
     int Find(std::string_view path) const;
-    int Insert(const std::string& foldedPath, std::string_view name);
+    // The key of that path, made with any missing parents; -1 for a path
+    // deeper than any real key, which is skipped.
+    int Insert(std::string_view path);
+    // The child of `parent` named `name` (any case), or -1.
+    int Child(int parent, std::string_view name) const;
 
     std::string text_;
     std::vector<Key> keys_;
-    std::unordered_map<std::string, int> byPath_;  // folded path -> key
+    // (parent, folded name) -> key: each key is stored under its own name
+    // only, so memory stays linear in the text however deep a path is.
+    std::unordered_map<std::string, int> byParentAndName_;
 };
 
 // Undoes the escapes of a registry file's quoted text ("\\", "\"", "\n",

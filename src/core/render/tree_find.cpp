@@ -152,6 +152,13 @@ std::vector<FindMatch> TreeFinder::Find(const NamePattern& pattern) const
     return found;
 }
 
+FindMatch TreeFinder::MatchOf(int type, int member) const
+{
+    const int holder = holderDepth_[static_cast<size_t>(type)];
+    const bool reached = holder >= 0;
+    return {type, member, (reached ? holder : 0) + (member >= 0 ? 1 : 0), reached};
+}
+
 const TLibentry* TreeFinder::EntryOf(const FindMatch& match) const
 {
     if (match.Member < 0) return catalogue_.Entry(match.Type);

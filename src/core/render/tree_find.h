@@ -70,6 +70,10 @@ public:
     // costs little until it is shown.
     std::vector<FindMatch> Find(const NamePattern& pattern) const;
 
+    // What Find reports for a type (`member` -1) or one of its members,
+    // whatever their names: the way to a node known by other means.
+    FindMatch MatchOf(int type, int member) const;
+
     // The entry of the matched type or member (for its description).
     const TLibentry* EntryOf(const FindMatch& match) const;
 

@@ -1,17 +1,22 @@
 #include "typelib/file_signature.h"
 
-#include <fstream>
 #include <string_view>
+
+#include "common/file_io.h"
+#include "typelib/library_set.h"
 
 namespace velmora {
 
 bool StartsLikeTypeLibrary(const std::string& fileName)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    char head[4] = {};
-    file.read(head, sizeof head);
-    const std::string_view start(head, static_cast<size_t>(file.gcount()));
-    return start == "MSFT" || start == "SLTG" || start.substr(0, 2) == "MZ";
+    const std::string head = ReadFileStart(fileName, 4);
+    const std::string_view start(head);
+    return start == "MSFT" || start == "SLTG" || start.starts_with("MZ");
+}
+
+bool NamesTypeLibrary(const std::string& name)
+{
+    return StartsLikeTypeLibrary(SplitResourceNumber(name).first);
 }
 
 } // namespace velmora

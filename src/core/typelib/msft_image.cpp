@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <unordered_set>
+#include <iterator>
+#include <map>
 
 namespace velmora {
 
@@ -186,6 +187,46 @@ private:
         im_.params.reserve(std::min<size_t>(functions * 2, size_t(b_.Size() / 12)));
         for (int32_t i = 0; i < typeCount_; ++i)
             if (!ReadType(i, s.offset + i * kTypeRecordSize)) return false;
+        return InheritanceWithinBounds();
+    }
+
+    // A dispatch type reports its whole vtable, inherited functions included,
+    // so many small records naming one large base would promise far more
+    // members than the file holds. Real libraries declare a few hundredths
+    // of a slot per byte of file; one per byte, beyond what one type may
+    // inherit from an imported library, is refused.
+    bool InheritanceWithinBounds()
+    {
+        int64_t slots = 0;
+        for (const MsftType& t : im_.types)
+            if (t.kind == TypeKind::Dispatch) slots += t.cbSizeVft / im_.pointerSize_;
+        const int64_t allowed = b_.Size() + 0x10000;
+        if (slots <= allowed) return true;
+        return Fail("its dispatch types declare " + std::to_string(slots) + " functions, more than the " +
+                    std::to_string(allowed) + " a library of " + std::to_string(b_.Size()) + " bytes can hold");
+    }
+
+    // Each type's members lie in an area of their own. Records that point
+    // several types at the same bytes would make a small file promise the
+    // types times the area (and the catalogue would hold them all), so such
+    // a file is refused before anything of it is decoded: what is decoded
+    // then stays within the file's size. False: it overlaps the area of the
+    // type in `other`.
+    bool ClaimArea(int64_t begin, int64_t end, int32_t type, int32_t& other)
+    {
+        auto next = areas_.lower_bound(begin);
+        if (next != areas_.end() && next->first < end) {
+            other = next->second.second;
+            return false;
+        }
+        if (next != areas_.begin()) {
+            const auto before = std::prev(next);
+            if (before->second.first > begin) {
+                other = before->second.second;
+                return false;
+            }
+        }
+        areas_.emplace_hint(next, begin, std::make_pair(end, type));
         return true;
     }
 
@@ -209,27 +250,21 @@ private:
         const int32_t datatype1 = b_.I32(at + 0x54);
 
         if (t.kind == TypeKind::Coclass) {
-            ReadImplementedTypes(t, datatype1);
+            ReadFirstImplementedType(t, datatype1);
         } else if (t.cImplTypes > 0 && !(t.kind == TypeKind::Dispatch && datatype1 == -1)) {
-            t.bases.push_back(uint32_t(datatype1));
+            t.base = uint32_t(datatype1);
         }
         if (!ReadMembers(index, t, b_.I32(at + 4)))
             return Fail("the members of type " + std::to_string(index) + " " + error_);
         return true;
     }
 
-    // The coclass's chain in the reference table; it ends after cImplTypes
-    // entries, at -1, at an entry outside the table or at one seen before.
-    void ReadImplementedTypes(MsftType& t, int32_t first)
+    // The first entry of the coclass's chain in the reference table, unless
+    // it lies outside the table.
+    void ReadFirstImplementedType(MsftType& t, int32_t first)
     {
         const MsftImage::Segment s = segments_[kReferenceSegment];
-        std::unordered_set<int32_t> seen;
-        int32_t offset = first;
-        for (unsigned k = 0; k < t.cImplTypes; ++k) {
-            if (offset < 0 || int64_t(offset) + 16 > s.length || !seen.insert(offset).second) break;
-            t.bases.push_back(b_.U32(s.offset + offset));
-            offset = b_.I32(s.offset + offset + 12);
-        }
+        if (t.cImplTypes > 0 && first >= 0 && int64_t(first) + 16 <= s.length) t.base = b_.U32(s.offset + first);
     }
 
     bool Member(std::string reason)
@@ -240,7 +275,6 @@ private:
 
     bool ReadMembers(int32_t typeIndex, MsftType& t, int32_t memberData)
     {
-        (void)typeIndex;
         t.firstFunc = static_cast<uint32_t>(im_.funcs.size());
         t.firstVar = static_cast<uint32_t>(im_.vars.size());
         const int64_t nf = t.functionCount;
@@ -254,6 +288,8 @@ private:
         const int64_t ids = areaEnd;
         const int64_t nameOffsets = ids + 4 * (nf + nv);
         const int64_t recordOffsets = nameOffsets + 4 * (nf + nv);
+        if (int32_t other = 0; !ClaimArea(memberData, recordOffsets + 4 * (nf + nv), typeIndex, other))
+            return Member("share their bytes with those of type " + std::to_string(other));
 
         int64_t at = area;
         for (int64_t i = 0; i < nf; ++i) {
@@ -366,6 +402,8 @@ private:
     MsftImage::Segment segments_[kSegmentCount];
     EntryTable names_;
     EntryTable strings_;
+    // The bytes each type's members take: begin -> (end, type).
+    std::map<int64_t, std::pair<int64_t, int32_t>> areas_;
 };
 
 std::unique_ptr<MsftImage> MsftImage::Read(std::string_view image, std::string& error)

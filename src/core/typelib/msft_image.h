@@ -65,8 +65,10 @@ struct MsftType {
     uint16_t cbSizeVft = 0;
     // The type's own hreftype: the first field of its name's table entry.
     std::optional<uint32_t> ownHref;
-    // hreftypes of the implemented types (interface: the base).
-    std::vector<uint32_t> bases;
+    // hreftype of the first implemented type (interface: the base). Only
+    // the first is ever asked for; reading a coclass's whole chain would let
+    // many coclasses walk one long chain each.
+    std::optional<uint32_t> base;
     uint32_t firstFunc = 0;  // into MsftImage::funcs
     uint32_t firstVar = 0;   // into MsftImage::vars
 };

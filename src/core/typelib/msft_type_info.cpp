@@ -77,7 +77,7 @@ std::optional<TypeAttr> MsftTypeInfo::GetTypeAttr() const
 const MsftTypeInfo* MsftTypeInfo::Base() const
 {
     const MsftType& t = Type();
-    return t.bases.empty() ? nullptr : library_.Resolve(t.bases.front());
+    return t.base ? library_.Resolve(*t.base) : nullptr;
 }
 
 MsftTypeInfo::Found MsftTypeInfo::FindInherited(uint32_t index, uint32_t level) const
@@ -88,7 +88,7 @@ MsftTypeInfo::Found MsftTypeInfo::FindInherited(uint32_t index, uint32_t level) 
         return found;
     }
     uint32_t inherited = 0;
-    if (!Type().bases.empty()) {
+    if (Type().base) {
         const MsftTypeInfo* base = Base();
         if (!base) {
             // A base of the type asked that cannot be found fails the call; one

@@ -1,5 +1,6 @@
 #include "typelib/pe_resource.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "typelib/byte_view.h"
@@ -39,16 +40,26 @@ int64_t SectionEnd(const PeLayout& pe, uint32_t rva)
     return -1;
 }
 
-// Reads the headers. False: not a PE image (the caller decides what that means).
-bool ReadLayout(const ByteView& file, PeLayout& pe)
+std::string Hex(int64_t value)
 {
-    if (!file.Has(0, 0x40) || file.U8(0) != 'M' || file.U8(1) != 'Z') return false;
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(value));
+    return text;
+}
+
+// Reads the headers of a file that starts with "MZ". Empty: read; otherwise
+// what is damaged and where, for the message.
+std::string ReadLayout(const ByteView& file, PeLayout& pe)
+{
+    if (!file.Has(0, 0x40)) return "its header is cut short at " + std::to_string(file.Size()) + " bytes";
     const int64_t peAt = file.U32(0x3C);
-    if (!file.Has(peAt, 24) || file.U32(peAt) != 0x00004550) return false;  // "PE\0\0"
+    if (!file.Has(peAt, 24)) return "the PE header named at offset 0x3C (" + Hex(peAt) + ") lies outside the file";
+    if (file.U32(peAt) != 0x00004550) return "there is no PE header at offset " + Hex(peAt);  // "PE\0\0"
     const uint16_t sectionCount = file.U16(peAt + 6);
     const uint16_t optionalSize = file.U16(peAt + 20);
     const int64_t optional = peAt + 24;
-    if (!file.Has(optional, optionalSize) || optionalSize < 2) return false;
+    if (!file.Has(optional, optionalSize) || optionalSize < 2)
+        return "its optional header at offset " + Hex(optional) + " is cut short";
     const uint16_t magic = file.U16(optional);
     int64_t countAt = 0;
     int64_t directoryAt = 0;
@@ -59,7 +70,7 @@ bool ReadLayout(const ByteView& file, PeLayout& pe)
         countAt = 108;
         directoryAt = 112;
     } else {
-        return false;
+        return "its optional header at offset " + Hex(optional) + " is of an unknown kind (" + Hex(magic) + ")";
     }
     // The resource directory is data directory 2; the optional header must
     // actually reach that far.
@@ -69,13 +80,14 @@ bool ReadLayout(const ByteView& file, PeLayout& pe)
         if (directoryCount > 2 && optionalSize >= entryAt + 8) pe.resourceRva = file.U32(optional + entryAt);
     }
     const int64_t table = optional + optionalSize;
-    if (!file.Has(table, int64_t(sectionCount) * 40)) return false;
+    if (!file.Has(table, int64_t(sectionCount) * 40))
+        return "its section table at offset " + Hex(table) + " lies outside the file";
     pe.sections.reserve(sectionCount);
     for (int64_t i = 0; i < sectionCount; ++i) {
         const int64_t at = table + i * 40;
         pe.sections.push_back(Section{file.U32(at + 12), file.U32(at + 16), file.U32(at + 20)});
     }
-    return true;
+    return {};
 }
 
 // One level of the resource tree.
@@ -142,8 +154,12 @@ PeTypeLibLookup Missing(std::string reason)
 PeTypeLibLookup FindTypeLibResource(std::string_view bytes, uint16_t resourceId)
 {
     const ByteView file(bytes);
+    // Only a file that starts like a program file is read as one; a
+    // damaged one is no library, and the message says where it is damaged.
+    if (!bytes.starts_with("MZ")) return PeTypeLibLookup{};
     PeLayout pe;
-    if (!ReadLayout(file, pe)) return PeTypeLibLookup{};
+    if (std::string damage = ReadLayout(file, pe); !damage.empty())
+        return Missing("the program file is damaged: " + damage);
     if (pe.resourceRva == 0) return Missing("the program file has no resources");
     const int64_t root = RvaToOffset(pe, pe.resourceRva);
     if (root < 0) return Missing("the program file's resource directory lies in no section");

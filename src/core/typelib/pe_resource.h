@@ -12,9 +12,9 @@ namespace velmora {
 // language present. The file is read as data; sections are not mapped.
 struct PeTypeLibLookup {
     enum class Outcome {
-        NotPe,    // not a PE image: the caller may read the file as a bare library
+        NotPe,    // does not start with "MZ": the caller may read the file as a bare library
         Found,    // `image` holds the resource's bytes
-        Missing,  // a PE image without that resource, or a damaged one: no library
+        Missing,  // a program file without that resource, or a damaged one: no library
     };
     Outcome outcome = Outcome::NotPe;
     std::string_view image;

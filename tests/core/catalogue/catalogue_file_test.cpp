@@ -127,7 +127,7 @@ TEST(CatalogueFile, SplitsLinesByEveryLineEndRule)
         {"last line without end counts", "a\r\nb", {"a", "b"}},
         {"end at the very end adds no line", "a\r\n", {"a"}},
         {"empty lines stay", "\r\n\r\n", {"", ""}},
-        {"NUL ends the text", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", "b"}},
+        {"NUL is a byte of its line", std::string("a\r\nb\0c\r\nd\r\n", 11), {"a", std::string("b\0c", 3), "d"}},
         {"empty text", "", {}},
     };
     for (const Case& c : cases) {
@@ -310,6 +310,23 @@ TEST(CatalogueFile, SampleSurvivesSaveLoadAndLinking)
     }
 }
 
+// A NUL used to end the text where it stood, so the records after it were
+// dropped without a word.
+TEST(CatalogueFile, ATextWithANulIsRefusedBeforeAnythingIsRead)
+{
+    TParamlist list;
+    std::string title = "before";
+    const std::string text = kExample.substr(0, 40) + '\0' + kExample.substr(40);
+    try {
+        ParseCatalogueText(list, text, title);
+        FAIL() << "no error";
+    } catch (const VelmoraError& e) {
+        EXPECT_STREQ(e.what(), "Not a catalogue text: it holds a NUL byte at offset 40, which no catalogue file does");
+    }
+    EXPECT_EQ(title, "before");
+    EXPECT_TRUE(list.Empty());
+}
+
 TEST(CatalogueFile, FileErrorsNameTheFile)
 {
     test::TempDir dir;
@@ -390,7 +407,8 @@ TEST(CatalogueFile, DamagedFilesFailCleanly)
         } catch (const VelmoraError& e) {
             const std::string m = e.what();
             const bool known = m.rfind("List index out of bounds (", 0) == 0 ||
-                               m.find("' is not a valid integer value") != std::string::npos;
+                               m.find("' is not a valid integer value") != std::string::npos ||
+                               m.rfind("Not a catalogue text: it holds a NUL byte at offset ", 0) == 0;
             EXPECT_TRUE(known) << m;
         }
     };

@@ -83,6 +83,23 @@ TEST(Link, LooksUpNamesAsTheyStandAtThatMoment)
     EXPECT_EQ(late.Members, app) << "Application had lost its marker by then";
 }
 
+TEST(Link, TypesOfOneNameAnswerWithTheFirstAsRenamesGoOn)
+{
+    Builder b;
+    TParamlist* first = b.Type("_Doc");
+    TLibentry& marked = Builder::Member(first, "Next", "_doc", true);
+    TParamlist* plain = b.Type("Doc");
+    TLibentry& self = Builder::Member(plain, "Self", "DOC", true);
+    TParamlist* third = b.Type("_Doc");
+    b.Type("_doc");
+    TLibentry& back = Builder::Member(b.Type("Back"), "Up", "Doc", true);
+    LinkCatalogue(b.catalogue);
+
+    EXPECT_EQ(marked.Members, third) << "the first type had already lost its marker";
+    EXPECT_EQ(self.Members, first);
+    EXPECT_EQ(back.Members, first);
+}
+
 TEST(Link, SettlesPropertiesWhosePutTakesTheResultType)
 {
     Builder b;

@@ -51,6 +51,34 @@ TEST(WineRegistryFile, ReadsKeysValuesAndImpliedParents)
     EXPECT_FALSE(WineRegistryFile().KeyExists("Software"));
 }
 
+// A key 40,000 levels deep (120 KB of one line) used to overflow the stack,
+// and to take memory with the square of its depth.
+TEST(WineRegistryFile, SkipsKeysDeeperThanAnyRealOne)
+{
+    auto path = [](int levels) {
+        std::string escaped;  // as the file writes it
+        std::string plain;    // as a lookup names it
+        for (int i = 0; i < levels; ++i) {
+            escaped += i ? "\\\\k" : "k";
+            plain += i ? "\\k" : "k";
+        }
+        return std::make_pair(escaped, plain);
+    };
+    const auto deep = path(40000);
+    const auto deepest = path(512);
+    const auto tooDeep = path(513);
+    const WineRegistryFile file("WINE REGISTRY Version 2\n\n"
+                                "[" + deep.first + "] 1\n@=\"deep\"\n\n"
+                                "[" + tooDeep.first + "] 1\n@=\"too deep\"\n\n"
+                                "[" + deepest.first + "] 1\n@=\"deepest\"\n\n"
+                                "[Software\\\\After] 1\n@=\"after\"\n");
+    EXPECT_EQ(file.DefaultValue(deepest.second), "deepest");
+    EXPECT_FALSE(file.KeyExists(tooDeep.second));
+    EXPECT_FALSE(file.KeyExists(deep.second));
+    EXPECT_EQ(file.DefaultValue("Software\\After"), "after");
+    EXPECT_EQ(file.SubkeyNames(deepest.second), std::vector<std::string>{});
+}
+
 // A Wine prefix made for one test: system.reg, and drive C: through
 // dosdevices, holding the fixture libraries in C:\windows\system32.
 class WinePrefix : public ::testing::Test {

@@ -16,8 +16,8 @@ constexpr ScriptLanguage kVb = ScriptLanguage::VisualBasic;
 constexpr ScriptLanguage kDelphi = ScriptLanguage::Delphi;
 constexpr ScriptLanguage kJs = ScriptLanguage::JavaScript;
 
-struct MemberSpec {
-    MemberSpec(std::string name, std::string result, bool method = false, std::string params = {})
+struct MemberRow {
+    MemberRow(std::string name, std::string result, bool method = false, std::string params = {})
         : name(std::move(name)), result(std::move(result)), method(method), params(std::move(params))
     {
     }
@@ -26,27 +26,27 @@ struct MemberSpec {
     bool method;
     std::string params;  // ParamNames;ParamTypes
 };
-struct TypeSpec {
+struct TypeRow {
     std::string name;
-    std::vector<MemberSpec> members;
+    std::vector<MemberRow> members;
 };
 
 // A catalogue made of the specs and linked, as a load leaves it.
-std::unique_ptr<TParamlist> MakeCatalogue(const std::vector<TypeSpec>& types)
+std::unique_ptr<TParamlist> MakeCatalogue(const std::vector<TypeRow>& types)
 {
     auto catalogue = std::make_unique<TParamlist>();
-    for (const TypeSpec& type : types) {
+    for (const TypeRow& type : types) {
         auto members = std::make_unique<TParamlist>();
-        for (const MemberSpec& spec : type.members) {
+        for (const MemberRow& row : type.members) {
             auto entry = std::make_unique<TLibentry>();
-            entry->IsMethod = spec.method;
-            entry->ResultType = spec.result;
-            for (const TypeSpec& other : types) entry->ReturnsObject |= other.name == spec.result;
-            if (const size_t semicolon = spec.params.find(';'); semicolon != std::string::npos) {
-                entry->ParamNames = spec.params.substr(0, semicolon);
-                entry->ParamTypes = spec.params.substr(semicolon + 1);
+            entry->IsMethod = row.method;
+            entry->ResultType = row.result;
+            for (const TypeRow& other : types) entry->ReturnsObject |= other.name == row.result;
+            if (const size_t semicolon = row.params.find(';'); semicolon != std::string::npos) {
+                entry->ParamNames = row.params.substr(0, semicolon);
+                entry->ParamTypes = row.params.substr(semicolon + 1);
             }
-            members->AddObject(spec.name, std::move(entry));
+            members->AddObject(row.name, std::move(entry));
         }
         auto entry = std::make_unique<TLibentry>();
         entry->AdoptMembers(std::move(members));
@@ -272,6 +272,19 @@ TEST(TreeFinder, NamesAsTheLanguageWritesThem)
     EXPECT_EQ(FindAll(*catalogue, "^hardcover", kJs), (std::vector<std::string>{"idBookKind.idHardcover 1!"}));
     EXPECT_EQ(FindAll(*catalogue, "^app$", kJs), (std::vector<std::string>{"Application 0"}));
     EXPECT_EQ(FindAll(*catalogue, "^app$", kDelphi), (std::vector<std::string>{}));
+}
+
+TEST(TreeFinder, AKnownNodeHasTheMatchAFindReportsForIt)
+{
+    const auto catalogue = Publisher();
+    for (const ScriptLanguage language : {kVb, kJs}) {
+        const TreeFinder finder(*catalogue, {}, Context(*catalogue, language));
+        // The empty pattern finds every member and the types no member holds.
+        const std::vector<FindMatch> all = finder.Find(NamePattern(""));
+        ASSERT_EQ(all.size(), 21u);
+        for (const FindMatch& match : all)
+            EXPECT_EQ(finder.MatchOf(match.Type, match.Member), match) << Describe(*catalogue, match);
+    }
 }
 
 TEST(TreeFinder, FiltersHideNodesAndWhatIsBelowThem)

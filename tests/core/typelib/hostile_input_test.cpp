@@ -5,6 +5,7 @@
 #include "catalogue/typelib_reader.h"
 #include "registry/registry.h"
 #include "support/fixtures.h"
+#include "support/msft_builder.h"
 #include "support/test_util.h"
 #include "support/typelib_dump.h"
 #include "typelib/byte_view.h"
@@ -143,6 +144,38 @@ TEST_F(HostileInput, CraftedCountsAndLoopsFailCleanly)
     EXPECT_FALSE(type->GetFuncDesc(0));
     EXPECT_FALSE(type->GetFuncDesc(10));
     EXPECT_TRUE(type->GetNames(0x60001234, 80).empty());
+}
+
+// Each type's members take bytes of their own: a library is read in time
+// and memory bound by its size. Records that all point at one member area
+// used to be decoded once per type (a 741 KB file took 1.5 GB), and many
+// dispatch types naming one large base promise far more than the file holds.
+TEST_F(HostileInput, LibrariesPromisingMoreThanTheyHoldAreRefused)
+{
+    std::string error;
+    auto open = [&](const std::string& bytes) {
+        auto set = std::make_unique<LibrarySet>(OpenEmptyRegistry());
+        error.clear();
+        return MsftTypeLib::Open(bytes, 1, dir.File("built.tlb"), *set, error) != nullptr;
+    };
+    ASSERT_TRUE(open(test::BuildMsftLibrary(200, 100, false))) << error;
+
+    const std::string shared = test::BuildMsftLibrary(200, 100, true);
+    EXPECT_FALSE(open(shared));
+    EXPECT_EQ(error, "the members of type 1 share their bytes with those of type 0");
+
+    // Every type but the first made a dispatch type deriving from it, with
+    // the largest vtable the record can declare.
+    std::string inheriting = test::BuildMsftLibrary(200, 100, false);
+    const Layout layout(inheriting);
+    for (int i = 1; i < 200; ++i) {
+        const int64_t at = layout.TypeRecord(i);
+        Put32(inheriting, at, 4);                                 // dispatch
+        Put32(inheriting, at + 0x4C, 1 | 0xFFFCu << 16);          // one base, 16,383 slots
+        Put32(inheriting, at + 0x54, 0);                          // type 0
+    }
+    EXPECT_FALSE(open(inheriting));
+    EXPECT_NE(error.find("its dispatch types declare 3260217 functions, more than the"), std::string::npos) << error;
 }
 
 TEST_F(HostileInput, NotALibraryAtAll)
