@@ -6,7 +6,7 @@ set -eu
 manpage=$1
 program=$2
 if ! command -v groff >/dev/null 2>&1; then
-    echo "skipped: groff is not installed"
+    echo "skipped: groff is not installed (tools/setup-debian.sh installs it)"
     exit 77
 fi
 warnings=$(groff -man -Tascii -ww -z "$manpage" 2>&1)
