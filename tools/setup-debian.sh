@@ -4,11 +4,13 @@ set -euo pipefail
 packages=(
   cmake g++ make            # toolchain
   qt6-base-dev              # the window (Qt 6 Widgets)
+  qt6-svg-dev               # draws the program's icon from its SVG file
   libgtest-dev              # tests
   libbenchmark-dev          # benchmarks
   mingw-w64-tools           # widl, which compiles the type-library test fixtures
   xvfb twm xfonts-base      # a private X server with a window manager for the desktop tests
   libx11-dev                # the probe that waits for the installed program's window
+  trayer xdotool            # a system tray on that server, and clicks on it, for the tests of the tray icon
   node-typescript           # tsc, which checks the exported TypeScript declarations
   nodejs                    # runs tsc, and drives the browser in the HTML reference's test
   chromium                  # headless browser for the tests of the exported HTML reference

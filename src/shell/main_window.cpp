@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,7 +28,11 @@
 #include "editor/path_editor.h"
 #include "find/find_bar.h"
 #include "registry/registry.h"
+#include "shell/application_icon.h"
+#include "shell/info_box.h"
+#include "shell/last_shown_placement.h"
 #include "shell/load_menu.h"
+#include "shell/window_tray.h"
 
 namespace velmora {
 
@@ -49,6 +54,7 @@ WindowServices WindowServices::Desktop()
         const QScreen* screen = QGuiApplication::primaryScreen();
         return screen ? screen->availableVirtualGeometry() : QRect(0, 0, 640, 480);
     };
+    s.TrayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;
     s.ExecutableDir = QCoreApplication::applicationDirPath();
     return s;
 }
@@ -61,8 +67,11 @@ MainWindow::MainWindow(QString settingsFileName, WindowServices services, QWidge
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Velmora"));
+    setWindowIcon(ApplicationIcon());
     browser_ = new TreePanel(model_, [this] { return Language(); }, guard_, this);
     editor_ = new PathEditor(*browser_, guard_);
+    tray_ = new WindowTray(*this, guard_, services_.TrayAvailable);
+    placement_ = new LastShownPlacement(*this);
     ComparisonServices comparing;
     comparing.ChooseFile = [this](const QString& start, const QString& filters, QString* selectedFilter) {
         return services_.GetOpenFileName(this, start, filters, selectedFilter);
@@ -189,6 +198,7 @@ void MainWindow::BuildLayout()
     setTabOrder(editor_->Edit1(), browser_->View());
 
     connect(exitBtn_, &QPushButton::clicked, this, &QWidget::close);
+    connect(infoBtn_, &QPushButton::clicked, this, [this] { guard_([this] { VrgBtnClick(); }); });
     connect(newBtn_, &QPushButton::clicked, this, [this] { guard_([this] { editor_->NewBtnClick(); }); });
     // The first expansion shows New; nothing hides it again.
     connect(browser_->View(), &ObjectTreeView::Expanding, newBtn_, [this] {
@@ -275,6 +285,8 @@ void MainWindow::BuildMenus()
     options->addSeparator();
     minimizetotray_ = CheckAction(this, "Minimizetotray", QStringLiteral("Minimize to tray"), true);
     options->addAction(minimizetotray_);
+    // The tray's flag follows the check mark, also when the settings set it.
+    connect(minimizetotray_, &QAction::toggled, tray_, &WindowTray::MinimizetotrayClick);
 
     // Search: the find bar.
     QMenu* search = menuBar()->addMenu(QStringLiteral("&Search"));
@@ -307,6 +319,16 @@ int MainWindow::CheckedPosition(const QList<QAction*>& entries) const
     for (int i = 0; i < entries.size(); ++i)
         if (entries[i]->isChecked()) return i;
     return -1;
+}
+
+void MainWindow::ApplicationEvents1Message()
+{
+    guard_([this] { tray_->ApplicationEvents1Message(); });
+}
+
+void MainWindow::VrgBtnClick()
+{
+    InfoBox(this).ShowInfoBox(4, 2005);
 }
 
 Registry& MainWindow::SystemRegistry()
@@ -349,6 +371,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     guard_([this] { FormCloseQuery(); });
     event->accept();
+    emit Closed();
 }
 
 } // namespace velmora

@@ -20,10 +20,12 @@ class QTimer;
 namespace velmora {
 
 class FindBar;
+class LastShownPlacement;
 class PathEditor;
 class Registry;
 class TreePanel;
 class VersionComparison;
+class WindowTray;
 
 // What the window asks of the desktop, so tests can stand in for dialogs,
 // message boxes, screens and the registry.
@@ -40,6 +42,8 @@ struct WindowServices {
     std::function<bool(const QPoint& point)> PointOnScreen;
     // The part of all screens together that windows may use.
     std::function<QRect()> DesktopArea;
+    // Whether the desktop shows a tray to minimise into.
+    std::function<bool()> TrayAvailable;
     // The folder of default file names (the executable's).
     QString ExecutableDir;
 
@@ -79,17 +83,28 @@ public:
     void SavefileClick(QAction* sender);
     void LoadCatalogueFile(const std::string& fileName);
 
+    // The show request of another process.
+    void ApplicationEvents1Message();
+    // The "i" button: the information box.
+    void VrgBtnClick();
+
     CatalogueModel& Model() { return model_; }
     TreePanel& Browser() const { return *browser_; }
     PathEditor& Editor() const { return *editor_; }
     VersionComparison& Comparison() const { return *comparison_; }
     FindBar& Finder() const { return *findBar_; }
+    WindowTray& Tray() const { return *tray_; }
     QProgressBar* ProgressBar() const { return progressBar_; }
     QPushButton* NewBtn() const { return newBtn_; }
     QMenu* LoadMenu() const { return loadMenu_; }
     QString StatusText() const;
     const QString& SettingsFileName() const { return settingsFileName_; }
     ScriptLanguage Language() const;
+
+signals:
+    // The window has closed: the user closed it or chose Exit, or the
+    // desktop closed it, also while it sat in the tray.
+    void Closed();
 
 protected:
     bool event(QEvent* event) override;
@@ -129,6 +144,9 @@ private:
     PathEditor* editor_ = nullptr;
     VersionComparison* comparison_ = nullptr;
     FindBar* findBar_ = nullptr;
+    // The tray icon, and where the window was when last on the screen.
+    WindowTray* tray_ = nullptr;
+    LastShownPlacement* placement_ = nullptr;
 
     // Controls.
     QProgressBar* progressBar_ = nullptr;

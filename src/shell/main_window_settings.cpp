@@ -10,6 +10,7 @@
 #include "browser/text_conversion.h"
 #include "browser/tree_panel.h"
 #include "catalogue/type_library_location.h"
+#include "shell/last_shown_placement.h"
 #include "shell/load_menu.h"
 #include "shell/main_window.h"
 #include "shell/settings_file.h"
@@ -27,7 +28,7 @@ void MainWindow::FormShow()
     // A stored placement counts only when its left edge lies on a screen (at
     // the top of it): after a monitor was removed the window would open
     // out of sight.
-    const QRect frame = frameGeometry();
+    const QRect frame = placement_->ToSave();
     const int left = ini.ReadInteger("Window", "Left", frame.x());
     if (services_.PointOnScreen(QPoint(left, 0))) {
         const int top = ini.ReadInteger("Window", "Top", frame.y());
@@ -126,7 +127,8 @@ void MainWindow::FormCloseQuery()
     ini.WriteBool("Options", "MinimizeToTray", minimizetotray_->isChecked());
     ini.WriteBool("Files", "LoadAtStartup", loadAtStartup_->isChecked());
     ini.WriteString("Files", "FileToLoad", model_.CatalogueFileName);
-    const QRect frame = frameGeometry();
+    // Minimised or in the tray, the window keeps where it was on the screen.
+    const QRect frame = placement_->ToSave();
     ini.WriteInteger("Window", "Left", frame.x());
     ini.WriteInteger("Window", "Top", frame.y());
     ini.WriteInteger("Window", "Width", frame.width());

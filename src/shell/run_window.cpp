@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 
 #include "shell/main_window.h"
 #include "shell/settings_location.h"
+#include "shell/show_request_server.h"
 #include "velmora_version.h"
 
 namespace velmora {
@@ -31,6 +33,23 @@ void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, co
 
 } // namespace
 
+void EndWithWindow(MainWindow& window)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Queued, so the window has finished closing first; the window is the
+    // context, so a request left behind goes with it.
+    QObject::connect(
+        &window, &MainWindow::Closed, &window, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
+void AnswerShowRequests(ShowRequestServer& server, MainWindow& window, std::ostream& errors)
+{
+    QObject::connect(&server, &ShowRequestServer::ShowRequested, &window, &MainWindow::ApplicationEvents1Message);
+    if (!server.Listen())
+        errors << "velmora: " << server.ErrorString().toLocal8Bit().constData()
+               << "; velmora --show will not reach this window\n";
+}
+
 int RunWindow(int argc, char** argv, const std::string& settingsFile, const std::string& fileToOpen)
 {
     previousHandler = qInstallMessageHandler(StartupMessageHandler);
@@ -44,6 +63,11 @@ int RunWindow(int argc, char** argv, const std::string& settingsFile, const std:
     const QString settings =
         settingsFile.empty() ? DefaultSettingsFileName() : QString::fromLocal8Bit(settingsFile.c_str());
     MainWindow window(settings);
+    EndWithWindow(window);
+    // Here rather than in the window, so that only the program takes the
+    // user's socket, never a window made by a test.
+    ShowRequestServer showRequests;
+    AnswerShowRequests(showRequests, window, std::cerr);
     if (!fileToOpen.empty()) window.OpenFileWhenShown(QString::fromLocal8Bit(fileToOpen.c_str()));
     window.show();
     return app.exec();

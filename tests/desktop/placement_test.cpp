@@ -1,28 +1,9 @@
-#include <QElapsedTimer>
 #include <QGuiApplication>
 
-#include "shell/window_fixture.h"
+#include "desktop/desktop_fixture.h"
 
 namespace velmora::test {
 namespace {
-
-class DesktopTest : public WindowTest {
-protected:
-    // Waits until the window manager has put its frame around the window.
-    bool WaitForFrame()
-    {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 5000) {
-            if (window_->frameGeometry() != window_->geometry()) {
-                Settle(300);  // the stored size is fitted to the frame on its way in
-                return true;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return false;
-    }
-};
 
 TEST_F(DesktopTest, TheStoredPlacementRoundTripsUnderAWindowManager)
 {

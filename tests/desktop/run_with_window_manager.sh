@@ -30,7 +30,7 @@ i=0
 while [ ! -e "/tmp/.X11-unix/X$display" ] && [ $i -lt 50 ]; do sleep 0.1; i=$((i + 1)); done
 if ! kill -0 "$xvfb" 2>/dev/null; then echo "skipped: Xvfb could not start"; exit 77; fi
 # twm's fonts are found in the C locale only.
-DISPLAY=":$display" LC_ALL=C twm >/dev/null 2>&1 &
+DISPLAY=":$display" LC_ALL=C twm -f "$(dirname "$0")/twmrc" >/dev/null 2>&1 &
 wm=$!
 sleep 0.5
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb "$program" "$@"

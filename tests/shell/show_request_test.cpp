@@ -4,13 +4,13 @@
 
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/show_request_channel.h"
+#include "gui_support/show_request_run.h"
 #include "shell/show_request_server.h"
 #include "support/test_util.h"
 
@@ -19,27 +19,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct ShowRun {
-    int status = -1;
-    QString err;
-};
+using test::RunShow;
+using test::ShowRun;
 
 class ShowRequestTest : public ::testing::Test {
 protected:
     // This user's channel lies in a folder of the test's own.
     test::TempDir dir_;
     test::ScopedEnvironment runtime_{"XDG_RUNTIME_DIR", dir_.Path().string()};
-
-    // Runs `velmora --show` while this process goes on serving events.
-    static ShowRun RunShow()
-    {
-        QProcess process;
-        QSignalSpy finished(&process, &QProcess::finished);
-        process.start(QStringLiteral(VELMORA_BINARY_DIR "/velmora"), {"--show"});
-        EXPECT_TRUE(process.waitForStarted(5000));
-        EXPECT_TRUE(finished.wait(15000)) << "velmora --show did not end";
-        return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
-    }
 
     // Sends `bytes` in process, and waits until the server hangs up.
     static void SendAndWaitForHangUp(const QString& name, const QByteArray& bytes)

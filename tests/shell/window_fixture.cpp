@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 #include "browser/text_conversion.h"
@@ -38,6 +39,7 @@ MainWindow& WindowTest::Open(const QString& file)
     services.OpenRegistry = [] { return OpenEmptyRegistry(); };
     services.PointOnScreen = [this](const QPoint&) { return pointsOnScreen_; };
     services.DesktopArea = [] { return QRect(0, 0, 1920, 1080); };
+    services.TrayAvailable = &QSystemTrayIcon::isSystemTrayAvailable;  // none offscreen
     services.ExecutableDir = QString::fromStdString(dir_.Path().string());
     SetUpServices(services);
     window_ = std::make_unique<MainWindow>(QString::fromStdString(settings_), services);
