@@ -38,11 +38,13 @@ bool OneOf(std::string_view name, const std::string_view (&names)[N])
     throw VelmoraError("unexpected argument " + arg + " (see velmora --help)");
 }
 
+#if !defined(_WIN32) && !defined(__APPLE__)
 const char* Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value && *value ? value : nullptr;
 }
+#endif
 
 } // namespace
 

@@ -6,10 +6,7 @@
 #include "cli/cli.h"
 #include "cli/window_arguments.h"
 #include "common/errors.h"
-
-#ifdef VELMORA_WITH_GUI
-#include "shell/run_window.h"
-#endif
+#include "shell/window_module_loader.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -32,10 +29,9 @@ int main(int argc, char** argv)
     // The command-line modes need no display; everything else opens the window.
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (auto status = velmora::cli::RunCommandLine(args, std::cout, std::cerr)) return *status;
-#ifdef VELMORA_WITH_GUI
     // The window's arguments and the display are checked before the window's
-    // libraries start, so a mistake gets a message instead of the toolkit's
-    // abort.
+    // libraries are loaded, so a mistake gets a message instead of the
+    // toolkit's abort.
     velmora::cli::WindowArguments window;
     try {
         window = velmora::cli::ParseWindowArguments(args);
@@ -47,9 +43,5 @@ int main(int argc, char** argv)
         std::cerr << "velmora: " << why << '\n';
         return 1;
     }
-    return velmora::RunWindow(argc, argv, window.settingsFile, window.fileToOpen);
-#else
-    std::cerr << "velmora: this build has no window\n" << velmora::cli::UsageText();
-    return 1;
-#endif
+    return velmora::RunWindowModule(argc, argv, window.settingsFile, window.fileToOpen);
 }

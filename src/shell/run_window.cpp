@@ -57,6 +57,8 @@ int RunWindow(int argc, char** argv, const std::string& settingsFile, const std:
     qInstallMessageHandler(previousHandler);
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELMORA_VERSION));
+    // The installed desktop entry, so the desktop shows its name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.velmora.Velmora"));
 
     const QString settings =
         settingsFile.empty() ? DefaultSettingsFileName() : QString::fromLocal8Bit(settingsFile.c_str());
