@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QLineEdit>
-#include <QStatusBar>
 
 #include "browser/object_tree_model.h"
 #include "browser/object_tree_view.h"
@@ -143,16 +142,7 @@ void CompletionPopup::HideCompletion()
     vt2_->hide();
     vt2Model_->Clear();
     model_.CompletionList.Clearlist();
-    SetStatusText(QString());
-}
-
-void CompletionPopup::SetStatusText(const QString& text)
-{
-    if (!statusBar_) return;
-    if (text.isEmpty())
-        statusBar_->clearMessage();
-    else
-        statusBar_->showMessage(text);
+    editor_.SetStatusText(QString());
 }
 
 int CompletionPopup::HeadingCount() const
@@ -207,7 +197,7 @@ void CompletionPopup::VT2FocusChanged(const QModelIndex& current, const QModelIn
     }
     if (!current.isValid()) return;
     const TLibentry* entry = vt2Model_->EntryOf(current);
-    SetStatusText(entry ? ToQString(entry->Description) : QString());
+    editor_.SetStatusText(entry ? ToQString(entry->Description) : QString());
 }
 
 void CompletionPopup::VT2KeyUp(int key)

@@ -9,7 +9,6 @@
 #include "editor/completion_popup_interface.h"
 
 class QModelIndex;
-class QStatusBar;
 
 namespace velmora {
 
@@ -38,8 +37,6 @@ public:
     ~CompletionPopup() override;
 
     ObjectTreeView* VT2() const;
-    // The status line the focused entry's description goes to (the window's).
-    void SetStatusBar(QStatusBar* statusBar) { statusBar_ = statusBar; }
     bool IsShown() const;
 
     void ShowCompletion(const QModelIndex& node) override;
@@ -70,7 +67,6 @@ private:
     void TreeHotChanged(const QModelIndex& oldHot, const QModelIndex& newHot);
     QString VTRenderOLEData();
     void VTEndDrag();
-    void SetStatusText(const QString& text);
 
     int HeadingCount() const;
     static bool IsHeading(const QModelIndex& index);
@@ -84,7 +80,6 @@ private:
     TreePanel& tree_;
     PathEditor& editor_;
     CommandGuard guard_;
-    QStatusBar* statusBar_ = nullptr;
     ObjectTreeModel* vt2Model_ = nullptr;
     // A child of the tree view, which may take it along when it goes first.
     QPointer<CompletionView> vt2_;

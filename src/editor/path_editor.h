@@ -39,8 +39,11 @@ public:
     FollowIndicator* Indicator() const { return follow_; }
     QAction* Follow1() const { return follow1_; }
 
-    // The status line the editor writes its refusals to (the window's).
+    // The status line the editor writes its refusals to (the window's); the
+    // pop-up writes its entries' descriptions there too. An empty text
+    // clears it.
     void SetStatusBar(QStatusBar* statusBar) { statusBar_ = statusBar; }
+    void SetStatusText(const QString& text);
     // The completion pop-up, once there is one; the editor does not own it.
     // Null goes back to the pop-up that offers nothing.
     void SetCompletionPopup(CompletionPopupInterface* popup);
@@ -101,7 +104,6 @@ private:
     void Apply(const EditorOutcome& outcome);
     void SetIndicator(FollowColour colour);
     QString StatusText() const;
-    void SetStatusText(const QString& text);
 
     TreePanel& tree_;
     CommandGuard guard_;

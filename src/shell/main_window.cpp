@@ -198,7 +198,6 @@ void MainWindow::BuildLayout()
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(true);
     editor_->SetStatusBar(statusBar());
-    popup_->SetStatusBar(statusBar());
 
     // The editor line is where the user starts; the tree follows it. The
     // pop-up, while shown, comes after the tree: Shift+Tab from the editor

@@ -39,15 +39,7 @@ protected:
     {
         std::string text;
         for (const char* line : kShapes) text += std::string(line) + "\r\n";
-        MainWindow& w = Open();
-        openAnswers_.push_back(QString::fromStdString(WriteCatalogue("shapes.txt", text)));
-        Action("loadfile")->trigger();
-        Action(language)->trigger();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        Line()->setFocus();
-        Line()->clear();
-        return w;
+        return OpenForTyping(WriteCatalogue("shapes.txt", text), language);
     }
     QLineEdit* Line() const { return window_->Editor().Edit1(); }
     ObjectTreeView* Tree() const { return window_->Browser().View(); }

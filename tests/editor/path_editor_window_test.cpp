@@ -24,15 +24,7 @@ class PathEditorWindowTest : public WindowTest {
 protected:
     MainWindow& OpenSample(const char* language)
     {
-        MainWindow& w = Open();
-        openAnswers_.push_back(QString::fromStdString(SourcePath("examples/sample-publisher.txt")));
-        Action("loadfile")->trigger();
-        Action(language)->trigger();
-        w.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
-        Line()->setFocus();
-        Line()->clear();
-        return w;
+        return OpenForTyping(SourcePath("examples/sample-publisher.txt"), language);
     }
     QLineEdit* Line() const { return window_->Editor().Edit1(); }
     ObjectTreeView* Tree() const { return window_->Browser().View(); }

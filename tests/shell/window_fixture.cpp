@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -51,6 +52,20 @@ MainWindow& WindowTest::Open(const QString& file)
     while (window_->StartupPending() && timer.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     Settle(20);
     return *window_;
+}
+
+MainWindow& WindowTest::OpenForTyping(const std::string& catalogueFile, const char* language)
+{
+    MainWindow& w = Open();
+    openAnswers_.push_back(QString::fromStdString(catalogueFile));
+    Action("loadfile")->trigger();
+    Action(language)->trigger();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit* line = w.Editor().Edit1();
+    line->setFocus();
+    line->clear();
+    return w;
 }
 
 void WindowTest::WriteSettings(const std::string& text)

@@ -30,6 +30,10 @@ protected:
     // Makes the window, shows it and lets its start-up run; `file` plays
     // the FILE of the command line.
     MainWindow& Open(const QString& file = QString());
+    // Opens the window, loads `catalogueFile` through File > Load, chooses
+    // the language (its action's name) and leaves the empty editor line with
+    // the focus, where a user starts typing.
+    MainWindow& OpenForTyping(const std::string& catalogueFile, const char* language);
     // Writes the settings file before the window is opened.
     void WriteSettings(const std::string& text);
     std::string SettingsText() const;
