@@ -11,6 +11,7 @@
 #include <cstring>
 #include <thread>
 
+#include "common/descriptor.h"
 #include "common/errors.h"
 #include "common/show_request_channel.h"
 
@@ -23,21 +24,6 @@ namespace velmora::cli {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 int MillisecondsLeft(Clock::time_point deadline)
 {

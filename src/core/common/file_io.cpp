@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <random>
 
+#include "common/descriptor.h"
 #include "common/errors.h"
 
 #ifdef _WIN32
@@ -78,29 +79,6 @@ std::string TemporaryName(const std::string& target)
 #ifndef _WIN32
 
 namespace {
-
-// Closes the descriptor when the scope ends, whatever way it ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Get() const { return fd_; }
-    // Closes now; the error number of a failed close, else 0.
-    int Close()
-    {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
 
 // Opens without blocking (a FIFO without a writer, or one without a reader,
 // would block the open for ever), then makes reads and writes block again.
